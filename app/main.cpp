@@ -1,0 +1,45 @@
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "common/message_box.h"
+#include "main_window/form1.h"
+
+namespace quistrel {
+namespace {
+
+// Owns the windows, which outlive the message loop and so every handler.
+class Application {
+ public:
+  // Returns when the last loaded window has closed.
+  void Run() {
+    form1_.Show();
+    MSG message{};
+    while (form1_.IsLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (!form1_.TranslateKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    }
+  }
+
+ private:
+  Form1 form1_;
+};
+
+}  // namespace
+}  // namespace quistrel
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the parameters are unused.
+int WINAPI wWinMain(HINSTANCE /*program*/, HINSTANCE /*previous*/, PWSTR /*command_line*/,
+                    int /*show*/) {
+  // A drive without a medium gets our message, not the system's as well.
+  SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS);
+  try {
+    quistrel::Application().Run();
+    return EXIT_SUCCESS;
+  } catch (...) {
+    quistrel::ReportFailure(nullptr);
+    return EXIT_FAILURE;
+  }
+}

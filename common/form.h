@@ -1,0 +1,57 @@
+#pragma once
+
+#include <windows.h>
+
+#include "common/screen.h"
+#include "common/window.h"
+
+namespace quistrel {
+
+// A modeless top-level window without an owner. Showing loads it; closing unloads it, after
+// which it can be shown, and so loaded, again.
+class Form : public Window {
+ public:
+  bool IsLoaded() const noexcept { return Handle() != nullptr; }
+
+  // Loads the form if it is not loaded, then shows and activates it.
+  void Show();
+
+  void SetLeft(Twips left) noexcept;
+  void SetTop(Twips top) noexcept;
+
+ protected:
+  enum class Frame {
+    kFixed,  // Title bar with the program's icon and a close box; a taskbar button.
+    kNone,   // No border, title bar or taskbar button.
+  };
+
+  struct Settings {
+    const wchar_t* class_name;
+    const wchar_t* caption;
+    Frame frame;
+    Size client_size;
+    WORD menu = 0;  // A resource identifier, or none.
+  };
+
+  explicit Form(const Settings& settings) : settings_(settings) {}
+
+  // These two run on every load, in this order, before the window is visible. Controls take the
+  // focus in the order of their creation.
+  virtual void CreateControls() = 0;
+  virtual void Load() = 0;
+
+  LRESULT OnMessage(const Message& message) override;
+
+ private:
+  void CreateFrame();
+  void RememberFocus() noexcept;
+  void RestoreFocus() noexcept;
+
+  Settings settings_;
+  HWND last_focus_ = nullptr;
+};
+
+// A form larger than the screen overhangs it equally on both sides.
+void CenterOnScreen(Form& form) noexcept;
+
+}  // namespace quistrel

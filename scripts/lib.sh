@@ -1,0 +1,124 @@
+# shellcheck shell=bash
+# What the scripts share: packages, the build, a virtual display and a Wine prefix.
+
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build
+cd "$root"
+
+started=()  # The background processes to end on exit, newest first.
+wine_started=false
+
+clean_up() {
+  if $wine_started; then
+    stop_wine
+  fi
+  local process
+  for process in "${started[@]}"; do
+    kill "$process" 2>/dev/null || true
+    wait "$process" 2>/dev/null || true
+  done
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# wait_for WHAT COMMAND...: until the command succeeds, for at most 30 seconds.
+wait_for() {
+  local deadline=$((SECONDS + 30))
+  until "${@:2}"; do
+    ((SECONDS < deadline)) || fail "Gave up waiting for $1."
+    sleep 0.1
+  done
+}
+
+install_packages() {
+  local package missing=() as_root=()
+  for package in "$@"; do
+    if [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) != installed ]]; then
+      missing+=("$package")
+    fi
+  done
+  ((${#missing[@]})) || return 0
+  ((EUID == 0)) || as_root=(sudo)
+  echo "Installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -qq --yes --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure() {
+  install_packages cmake g++-mingw-w64-x86-64-posix googletest ninja-build
+  cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw_w64.cmake -DCMAKE_BUILD_TYPE=Release \
+    --log-level=WARNING
+}
+
+# build_targets TARGET...
+build_targets() {
+  configure
+  cmake --build "$build" --target "$@"
+}
+
+# Lists the files with these name patterns, each ended by a null character.
+list_sources() {
+  local pattern
+  for pattern in "$@"; do
+    find . \( -name '.?*' -o -path ./build \) -prune -o -name "$pattern" -print0
+  done
+}
+
+# A display of our own, with a window manager so that windows are activated as on a desktop.
+start_display() {
+  install_packages openbox xvfb
+  local number=$build/display.number ready=$build/display.ready
+  rm -f "$number" "$ready"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" &>"$build/xvfb.log" &
+  started=($! "${started[@]}")
+  wait_for "the virtual display" test -s "$number"
+  DISPLAY=:$(<"$number")
+  export DISPLAY
+  XDG_CONFIG_HOME=$build XDG_CACHE_HOME=$build \
+    openbox --sm-disable --startup "touch '$ready'" &>"$build/openbox.log" &
+  started=($! "${started[@]}")
+  wait_for "the window manager" test -e "$ready"
+}
+
+stop_wine() {
+  wineserver --kill 2>/dev/null || true
+  wineserver --wait
+}
+
+# start_wine NAME: boots the project's prefix of that name, making it first if need be.
+start_wine() {
+  install_packages fonts-wine wine wine64
+  export WINEPREFIX=$root/.wine/$1 WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+  # No offers to download runtimes, and no entries in the user's menus.
+  export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+  mkdir -p "$WINEPREFIX"
+
+  # Whoever ends first would take the other's Wine down with it.
+  exec {lock}>"$WINEPREFIX.lock"
+  flock --nonblock "$lock" || fail "Another script is using $WINEPREFIX."
+  wine_started=true
+
+  # Wine's services inherit our output; a pipe that they held would never close.
+  local log=$WINEPREFIX.log
+  rm -f "$log"
+  if [[ ! -e $WINEPREFIX/ready ]]; then
+    echo "Making the Wine prefix $WINEPREFIX"
+    { wine wineboot --init && wine winecfg -v win10; } &>"$log" || fail "Wine failed; see $log."
+    stop_wine
+    touch "$WINEPREFIX/ready"
+  fi
+  # An idle shell keeps Wine up between programs. Any windowed program brings up the desktop, and
+  # COM needs the RPC service.
+  exec {idle}> >(exec wine cmd &>"$log" {lock}>&-)
+  echo "rundll32 & net start rpcss & echo booted" >&"$idle"
+  wait_for "Wine to boot; see $log" grep --quiet --no-messages booted "$log"
+}

@@ -1,0 +1,125 @@
+#include "tests/support/system.h"
+
+#include <stdexcept>
+
+#include "common/error.h"
+#include "common/folders.h"
+
+namespace quistrel::test {
+namespace {
+
+constexpr DWORD kTimeLimitMs = 20'000;
+constexpr DWORD kPollMs = 2;
+
+std::wstring Unlimited(const std::wstring& path) {
+  return path.starts_with(LR"(\\)") ? path : LR"(\\?\)" + path;
+}
+
+// NOLINTNEXTLINE(misc-no-recursion): folders nest.
+void RemoveTree(const std::wstring& path) {
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &entry);
+  if (search != INVALID_HANDLE_VALUE) {
+    const Owned<HANDLE, FindClose> owner(search);
+    do {
+      const std::wstring name = entry.cFileName;
+      if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        DeleteFileW(JoinPath(path, name).c_str());
+      } else if (name != L"." && name != L"..") {
+        RemoveTree(JoinPath(path, name));
+      }
+    } while (FindNextFileW(search, &entry));
+  }
+  RemoveDirectoryW(path.c_str());
+}
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& condition) {
+  const ULONGLONG deadline = GetTickCount64() + kTimeLimitMs;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) {
+      return false;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+    for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+      DispatchMessageW(&message);
+    }
+  }
+  return true;
+}
+
+void WaitFor(const char* what, const std::function<bool()>& condition) {
+  if (!Eventually(condition)) {
+    throw std::runtime_error(std::string("Gave up waiting for ") + what);
+  }
+}
+
+std::wstring BuiltFile(std::wstring_view name) {
+  return JoinPath(ProgramFolder(), name);
+}
+
+Process::Process(const std::wstring& program, const std::wstring& arguments,
+                 const std::wstring& folder) {
+  std::wstring command = L'"' + program + L"\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  CheckWin32(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            folder.c_str(), &startup, &process),
+             L"CreateProcess");
+  const Owned<HANDLE, CloseHandle> thread(process.hThread);
+  handle_.reset(process.hProcess);
+}
+
+Process::~Process() {
+  TerminateProcess(handle_.get(), ERROR_PROCESS_ABORTED);
+  WaitForSingleObject(handle_.get(), kTimeLimitMs);
+}
+
+bool Process::IsRunning() const {
+  return WaitForSingleObject(handle_.get(), 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> Process::ExitCode() const {
+  DWORD code = 0;
+  if (Eventually([&] { return !IsRunning(); }) && GetExitCodeProcess(handle_.get(), &code)) {
+    return code;
+  }
+  return std::nullopt;
+}
+
+TempFolder::TempFolder(std::wstring_view parent, std::wstring_view name)
+    : path_(JoinPath(parent, name)) {
+  RemoveTree(Unlimited(path_));  // What a run that crashed may have left.
+  CheckWin32(CreateDirectoryW(path_.c_str(), nullptr), L"CreateDirectory");
+}
+
+TempFolder::~TempFolder() {
+  SetCurrentDirectoryW(L"C:\\");
+  RemoveTree(Unlimited(path_));
+}
+
+std::wstring TempFolder::AddFolder(std::wstring_view name, DWORD attributes) const {
+  std::wstring path = JoinPath(path_, name);
+  CheckWin32(CreateDirectoryW(Unlimited(path).c_str(), nullptr), L"CreateDirectory");
+  if (attributes) {
+    CheckWin32(SetFileAttributesW(path.c_str(), attributes), L"SetFileAttributes");
+  }
+  return path;
+}
+
+std::wstring TempFolder::AddFile(std::wstring_view name, std::string_view content,
+                                 DWORD attributes) const {
+  std::wstring path = JoinPath(path_, name);
+  const HANDLE file = CreateFileW(Unlimited(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  attributes, nullptr);
+  CheckWin32(file != INVALID_HANDLE_VALUE, L"CreateFile");
+  const Owned<HANDLE, CloseHandle> owner(file);
+  DWORD written = 0;
+  CheckWin32(WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr),
+             L"WriteFile");
+  return path;
+}
+
+}  // namespace quistrel::test

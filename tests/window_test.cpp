@@ -1,0 +1,63 @@
+#include <windows.h>
+
+#include <functional>
+#include <future>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "common/error.h"
+#include "common/form.h"
+#include "tests/support/program.h"
+
+namespace quistrel::test {
+namespace {
+
+// Runs `action` when it loads and when it gets WM_APP.
+class ActingForm final : public Form {
+ public:
+  ActingForm() : Form({L"ActingForm", L"", Frame::kFixed, {1500, 1500}}) {}
+
+  std::function<void()> action = [] {};
+
+ private:
+  void CreateControls() override {}
+  void Load() override { action(); }
+
+  LRESULT OnMessage(const Message& message) override {
+    if (message.id == WM_APP) {
+      action();
+    }
+    return Form::OnMessage(message);
+  }
+};
+
+// Dismisses the message box that `provoke` brings up in this process, and gives its text.
+std::wstring MessageFrom(const std::function<void()>& provoke) {
+  auto text = std::async(std::launch::async, [] { return TakeMessage(GetCurrentProcessId()); });
+  provoke();
+  return text.get().second;
+}
+
+TEST(Window, ReportsAnyFailureOfAHandlerAndGoesOn) {
+  ActingForm form;
+  form.Show();
+  const auto run_handler = [&] { SendMessageW(form.Handle(), WM_APP, 0, 0); };
+
+  form.action = [] { Check(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), L"No entry."); };
+  EXPECT_EQ(MessageFrom(run_handler), L"No entry.\n\nAccess denied.");
+  form.action = [] { throw std::out_of_range("index"); };
+  EXPECT_THAT(MessageFrom(run_handler),
+              ::testing::StartsWith(L"The action could not be completed.\n\n"));
+  EXPECT_TRUE(form.IsLoaded());
+}
+
+TEST(Window, FormThatFailsToLoadIsNotLeftLoaded) {
+  ActingForm form;
+  form.action = [] { throw Error(E_FAIL, L"No."); };
+  EXPECT_THROW(form.Show(), Error);
+  EXPECT_FALSE(form.IsLoaded());
+}
+
+}  // namespace
+}  // namespace quistrel::test
