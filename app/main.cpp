@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "automation/apartment.h"
 #include "common/message_box.h"
 #include "main_window/form1.h"
 
@@ -24,13 +25,13 @@ class Application {
   }
 
  private:
+  Apartment apartment_;
   Form1 form1_;
 };
 
 }  // namespace
 }  // namespace quistrel
 
-// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the parameters are unused.
 int WINAPI wWinMain(HINSTANCE /*program*/, HINSTANCE /*previous*/, PWSTR /*command_line*/,
                     int /*show*/) {
   // A drive without a medium gets our message, not the system's as well.

@@ -34,6 +34,17 @@ void Form::SetTop(Twips top) noexcept {
   MoveTo(Handle(), OuterRect().left, ToPixels(top));
 }
 
+void Form::SetMousePointer(MousePointer pointer) noexcept {
+  pointer_ = pointer;
+  ShowMousePointer();
+}
+
+void Form::PaintNow() noexcept {
+  if (IsLoaded()) {
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+}
+
 LRESULT Form::OnMessage(const Message& message) {
   switch (message.id) {
     case WM_ACTIVATE:
@@ -44,6 +55,12 @@ LRESULT Form::OnMessage(const Message& message) {
     case WM_SETFOCUS:
       RestoreFocus();
       return 0;
+    case WM_SETCURSOR:
+      if (pointer_ != MousePointer::kDefault) {
+        ShowMousePointer();
+        return TRUE;
+      }
+      break;
     case WM_DESTROY:
       // A sent message can close the form while the message loop sleeps. Wake the loop, so that
       // it sees whether this was the last one.
@@ -77,6 +94,10 @@ void Form::CreateFrame() {
   Adopt(CreateWindowExW(extended_style, settings_.class_name, settings_.caption, style,
                         CW_USEDEFAULT, CW_USEDEFAULT, rect.right - rect.left,
                         rect.bottom - rect.top, nullptr, nullptr, program, nullptr));
+}
+
+void Form::ShowMousePointer() const noexcept {
+  SetCursor(LoadCursorW(nullptr, pointer_ == MousePointer::kHourglass ? IDC_WAIT : IDC_ARROW));
 }
 
 void Form::RememberFocus() noexcept {

@@ -25,6 +25,8 @@ class Form : public Window {
     kNone,   // No border, title bar or taskbar button.
   };
 
+  enum class MousePointer { kDefault = 0, kHourglass = 11 };
+
   struct Settings {
     const wchar_t* class_name;
     const wchar_t* caption;
@@ -35,6 +37,12 @@ class Form : public Window {
 
   explicit Form(const Settings& settings) : settings_(settings) {}
 
+  // Holds over the whole form, its controls included, and shows at once.
+  void SetMousePointer(MousePointer pointer) noexcept;
+
+  // Draws what has changed now, ahead of work that keeps the message loop waiting.
+  void PaintNow() noexcept;
+
   // These two run on every load, in this order, before the window is visible. Controls take the
   // focus in the order of their creation.
   virtual void CreateControls() = 0;
@@ -44,11 +52,13 @@ class Form : public Window {
 
  private:
   void CreateFrame();
+  void ShowMousePointer() const noexcept;
   void RememberFocus() noexcept;
   void RestoreFocus() noexcept;
 
   Settings settings_;
   HWND last_focus_ = nullptr;
+  MousePointer pointer_ = MousePointer::kDefault;
 };
 
 // A form larger than the screen overhangs it equally on both sides.

@@ -18,7 +18,7 @@ struct Message {
 //
 // Its owner, never the window, ends its life. Message boxes and COM calls let other messages in,
 // so the window can be destroyed underneath a running handler: `Handle()` is null from then on,
-// and the object's operations have no effect.
+// and the object's operations do nothing or fail, but harm nothing.
 //
 // An exception that leaves a handler is reported to the user and goes no further.
 class Window {

@@ -22,6 +22,9 @@ class Control : public Window {
  public:
   void SetEnabled(bool enabled) noexcept;
 
+  // Switch drawing off around a run of changes; switching it on again draws them all at once.
+  void SetRedraw(bool redraw) noexcept;
+
  protected:
   // Visible, and in the system's message font.
   void CreateChild(const Window& parent, const wchar_t* class_name, const Bounds& bounds,
@@ -29,9 +32,6 @@ class Control : public Window {
 
   LRESULT Send(UINT id, WPARAM wparam = 0, LPARAM lparam = 0) const noexcept;
   LRESULT Send(UINT id, WPARAM wparam, const void* data) const noexcept;
-
-  // Switch drawing off around a run of changes; switching it on again draws them all at once.
-  void SetRedraw(bool redraw) noexcept;
 
   // In pixels, of a line in the system's message font.
   static int TextHeight();

@@ -41,4 +41,15 @@ ListView::Item ListView::AddItem(std::wstring text) {
   return static_cast<Item>(index);
 }
 
+void ListView::SetSubItem(Item item, int sub_item, std::wstring text) {
+  LVITEMW cell{};
+  cell.iSubItem = sub_item;
+  cell.pszText = text.data();
+  CheckAccepted(Send(LVM_SETITEMTEXTW, static_cast<WPARAM>(item), &cell));
+}
+
+void ListView::Clear() {
+  CheckAccepted(Send(LVM_DELETEALLITEMS));
+}
+
 }  // namespace quistrel

@@ -27,6 +27,12 @@ class ListView : public Control {
 
   // Appends a row with `text` in its first column.
   Item AddItem(std::wstring text = {});
+
+  // Sub-item 1 is the second column.
+  void SetSubItem(Item item, int sub_item, std::wstring text);
+
+  // Removes the rows and keeps the columns.
+  void Clear();
 };
 
 }  // namespace quistrel

@@ -1,5 +1,7 @@
 #include "main_window/form1.h"
 
+#include <utility>
+
 #include "common/error.h"
 #include "common/folders.h"
 #include "common/message_box.h"
@@ -23,12 +25,32 @@ constexpr const wchar_t* kHelpButton = L"help";
 
 constexpr const wchar_t* kPartFiles = L"*.par";
 
+// Puts a listing into a list view, and draws it once, when it is complete.
+class ListViewRows final : public VariableRows {
+ public:
+  explicit ListViewRows(ListView& list) : list_(list) {}
+  ~ListViewRows() { list_.SetRedraw(true); }
+
+  void Clear() override {
+    list_.SetRedraw(false);
+    list_.Clear();
+  }
+
+  void Add(const std::wstring& value, const std::wstring& name) override {
+    const ListView::Item objItem = list_.AddItem(value);
+    list_.SetSubItem(objItem, 1, name);
+  }
+
+ private:
+  ListView& list_;
+};
+
 }  // namespace
 
 Form1::Form1() : Form({L"Quistrel.Form1", kProgramCaption, Frame::kFixed, kClientSize, IDR_FORM1}) {
   Drive1.Change = [this] { OnDrive1Change(); };
   Dir1.Change = [this] { OnDir1Change(); };
-  File1.Click = [] {};
+  File1.Click = [this] { OnFile1Click(); };
 }
 
 bool Form1::TranslateKey(MSG& message) const noexcept {
@@ -52,6 +74,11 @@ void Form1::CreateControls() {
   File1.Create(*this, kFile1Bounds);
 }
 
+void Form1::GetVars() noexcept {
+  ListViewRows rows(lv1);
+  ListVariables(strFilePath, cad_, rows);
+}
+
 void Form1::SetListView() {
   constexpr double kColumnShare = 0.5;
   lv1.AddItem();
@@ -59,6 +86,23 @@ void Form1::SetListView() {
   lv1.AddColumn(1, L"Value", usable_width * kColumnShare);
   lv1.AddColumn(2, L"Variable", usable_width * kColumnShare);
   lv1.SetView(ListView::View::kReport);
+}
+
+void Form1::DisableAll() noexcept {
+  Toolbar1.SetEnabled(false);
+  Drive1.SetEnabled(false);
+  Dir1.SetEnabled(false);
+  lv1.SetEnabled(false);
+  SetMousePointer(MousePointer::kHourglass);
+  PaintNow();
+}
+
+void Form1::EnableAll() noexcept {
+  Toolbar1.SetEnabled(true);
+  Drive1.SetEnabled(true);
+  Dir1.SetEnabled(true);
+  lv1.SetEnabled(true);
+  SetMousePointer(MousePointer::kDefault);
 }
 
 void Form1::Load() {
@@ -72,6 +116,24 @@ void Form1::Load() {
     ReportFailure(Handle());  // The start folder cannot be read, but the user can leave it.
   }
   SetListView();
+}
+
+void Form1::OnFile1Click() {
+  // In a root folder this doubles the backslash, which Windows accepts.
+  next_request_ = Dir1.Path() + L'\\' + File1.FileName();
+
+  // A click can get in while a listing waits for the server. The latest one takes its turn
+  // afterwards, so that the rows end up belonging to the file that is selected.
+  if (std::exchange(in_request_, true)) {
+    return;
+  }
+  while (next_request_ && IsLoaded()) {
+    strFilePath = *std::exchange(next_request_, std::nullopt);
+    DisableAll();
+    GetVars();
+    EnableAll();
+  }
+  in_request_ = false;
 }
 
 void Form1::OnDir1Change() {

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "common/form.h"
 #include "controls/dir_list.h"
 #include "controls/drive_list.h"
@@ -9,6 +12,7 @@
 #include "controls/image_list.h"
 #include "controls/list_view.h"
 #include "controls/toolbar.h"
+#include "variable_listing/variable_listing.h"
 
 namespace quistrel {
 
@@ -24,9 +28,13 @@ class Form1 final : public Form {
  private:
   void CreateControls() override;
 
+  void GetVars() noexcept;
   void SetListView();
+  void DisableAll() noexcept;
+  void EnableAll() noexcept;
 
   void Load() override;
+  void OnFile1Click();
   void OnDir1Change();
   void OnDrive1Change();
 
@@ -37,6 +45,11 @@ class Form1 final : public Form {
   DirList Dir1;
   FileList File1;
   ListView lv1;
+
+  CadReferences cad_;
+  std::wstring strFilePath;
+  std::optional<std::wstring> next_request_;
+  bool in_request_ = false;
 };
 
 }  // namespace quistrel

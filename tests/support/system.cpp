@@ -1,5 +1,7 @@
 #include "tests/support/system.h"
 
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include "common/error.h"
@@ -55,6 +57,23 @@ void WaitFor(const char* what, const std::function<bool()>& condition) {
   }
 }
 
+HeapUse HeapInUse() {
+  std::array<HANDLE, 64> heaps{};
+  const DWORD count = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+  HeapUse use;
+  for (const HANDLE heap : std::span(heaps.data(), count)) {
+    HeapLock(heap);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) {
+        ++use.blocks;
+        use.bytes += entry.cbData;
+      }
+    }
+    HeapUnlock(heap);
+  }
+  return use;
+}
+
 std::wstring BuiltFile(std::wstring_view name) {
   return JoinPath(ProgramFolder(), name);
 }
@@ -70,6 +89,7 @@ Process::Process(const std::wstring& program, const std::wstring& arguments,
              L"CreateProcess");
   const Owned<HANDLE, CloseHandle> thread(process.hThread);
   handle_.reset(process.hProcess);
+  thread_ = process.dwThreadId;
 }
 
 Process::~Process() {
@@ -79,6 +99,11 @@ Process::~Process() {
 
 bool Process::IsRunning() const {
   return WaitForSingleObject(handle_.get(), 0) == WAIT_TIMEOUT;
+}
+
+void Process::Quit() const {
+  PostThreadMessageW(thread_, WM_QUIT, 0, 0);
+  ExitCode();
 }
 
 std::optional<DWORD> Process::ExitCode() const {

@@ -35,6 +35,14 @@ Value Settled(const Read& read, const Value& expected) {
     EXPECT_EQ(quistrel::test::Settled([&] { return actual; }, expected), expected) << #actual; \
   } while (false)
 
+struct HeapUse {
+  size_t blocks = 0;
+  size_t bytes = 0;
+};
+
+// What is allocated on this process's heaps.
+HeapUse HeapInUse();
+
 // The path of an executable that was built beside this one.
 std::wstring BuiltFile(std::wstring_view name);
 
@@ -48,11 +56,15 @@ class Process {
   DWORD Id() const { return GetProcessId(handle_.get()); }
   bool IsRunning() const;
 
+  // Ends its message loop, and waits for the process to clean up after itself.
+  void Quit() const;
+
   // Waits for the end. Nothing if that does not come.
   std::optional<DWORD> ExitCode() const;
 
  private:
   Owned<HANDLE, CloseHandle> handle_;
+  DWORD thread_ = 0;
 };
 
 // A new, empty folder, removed with this object. Names given to it are relative, of any depth.

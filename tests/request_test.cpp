@@ -1,0 +1,256 @@
+// A click in the real Quistrel.exe, with the stand-in in a process of its own.
+
+#include <windows.h>
+
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "automation/apartment.h"
+#include "tests/stand_in/monitor.h"
+#include "tests/stand_in/registration.h"
+#include "tests/support/local_form1.h"
+#include "tests/support/program.h"
+#include "tests/support/script.h"
+
+namespace quistrel::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const Rows kPlate{{L"120 mm", L"Length"}, {L"4 mm", L"Thickness"}, {L"90°", L"Angle"}};
+const Rows kShaft{{L"25 mm", L"Diameter"}};
+
+class Request : public ::testing::Test {
+ protected:
+  Request() {
+    stand_in::RegisterServer();
+    folder.AddFile(L"shaft.par", "Diameter = 25 mm\n");
+  }
+
+  // Wine never forgets a class object whose server was killed.
+  ~Request() override {
+    if (user) {
+      user->Quit();
+    }
+  }
+
+  // Starts the user's own CAD application.
+  void StartUser(const std::wstring& arguments) {
+    user.emplace(BuiltFile(L"StandInCad.exe"), arguments);
+    AwaitEvent(L"ready");
+  }
+
+  void AwaitEvent(const std::wstring& text, size_t count = 1) const {
+    WaitFor("the server", [&] { return script.Matching({text}).size() >= count; });
+  }
+
+  // Waits for the end of the listing that opens a part for the `count`th time, and gives its rows.
+  Rows AwaitRows(const MainControls& window, size_t count = 1) const {
+    AwaitEvent(L": open", count);
+    WaitFor("the listing to end", [&] { return IsWindowEnabled(window.lv1); });
+    return window.Variables();
+  }
+
+  Owned<HANDLE, CloseHandle> OpenServer() const {
+    return Owned<HANDLE, CloseHandle>(
+        OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, monitor.ServerProcess()));
+  }
+
+  Apartment apartment;
+  TempFolder folder;
+  std::wstring plate =
+      folder.AddFile(L"plate.par", "Length = 120 mm\nThickness = 4 mm\nAngle = 90°\n");
+  Script script;
+  stand_in::Monitor monitor{script.Observer()};
+  std::optional<Process> user;
+};
+
+TEST_F(Request, StartsAndEndsAServerOfItsOwn) {
+  const Program program(folder.Path());
+  Owned<HANDLE, CloseHandle> server;
+  script.actions[L"create"] = [&] { server = OpenServer(); };
+  ClickEntry(program.file1, L"plate.par");
+
+  EXPECT_EQ(AwaitRows(program), kPlate);
+  EXPECT_THAT(script.Effects(),
+              ElementsAre(L"new: put 18", L"new: put 59", L"new: close", L"new: quit"));
+  EXPECT_SOON(WaitForSingleObject(server.get(), 0), WAIT_OBJECT_0);
+}
+
+TEST_F(Request, LeavesTheUsersSessionAndOpenPartAlone) {
+  StartUser(L"/user " + plate);
+  const int objects_before = monitor.ServerObjects();
+  const Program program(folder.Path());
+
+  ClickEntry(program.file1, L"plate.par");
+  EXPECT_EQ(AwaitRows(program), kPlate);
+  EXPECT_THAT(script.Effects(), IsEmpty());
+
+  Press({VK_DOWN});
+  EXPECT_EQ(AwaitRows(program, 2), kShaft);
+  EXPECT_THAT(script.Effects(), ElementsAre(L"user: close"));
+  EXPECT_THAT(script.Matching({L"create"}), IsEmpty());
+  EXPECT_SOON(monitor.ServerObjects(), objects_before);
+}
+
+TEST_F(Request, RecognisesTheUsersSessionWhenItIsHandedOutAsNew) {
+  StartUser(L"/only " + plate);
+  script.faults[L"user: open " + plate] = DISP_E_EXCEPTION;
+  const Program program(folder.Path());
+  ClickEntry(program.file1, L"plate.par");
+
+  EXPECT_EQ(AwaitRows(program, 2), kPlate);
+  EXPECT_THAT(script.events, Contains(L"create"));
+  EXPECT_THAT(script.Effects(), IsEmpty());
+}
+
+TEST_F(Request, ComesFromSelectingAnEntryAndFromNothingElse) {
+  StartUser(L"/user");
+  ASSERT_TRUE(CopyFileW(plate.c_str(), L"T:\\root.par", FALSE));
+  const ScopeExit remove([] { DeleteFileW(L"T:\\root.par"); });
+  const Program program(folder.Path());
+
+  Click(program.file1, {50, 110});  // Below the last entry.
+  ClickEntry(program.file1, L"shaft.par");
+  AwaitRows(program);
+  ClickEntry(program.file1, L"shaft.par");
+  AwaitRows(program, 2);
+  SendDrivePick(program.drive1, L"T:");
+  EXPECT_EQ(program.Variables(), kShaft);
+  ClickEntry(program.file1, L"root.par");
+  EXPECT_EQ(AwaitRows(program, 3), kPlate);
+
+  EXPECT_THAT(script.Matching({L": open"}),
+              ElementsAre(LR"(user: open C:\test\shaft.par)", LR"(user: open C:\test\shaft.par)",
+                          LR"(user: open T:\\root.par)"));
+}
+
+TEST_F(Request, IsBusyFromBeforeTheFirstCallUntilAfterAFailure) {
+  const Program program(folder.Path());
+  const auto enabled = [&] {
+    std::vector<bool> states;
+    for (const HWND control : {program.toolbar1, program.drive1, program.dir1, program.lv1}) {
+      states.push_back(IsWindowEnabled(control));
+    }
+    return states;
+  };
+  const POINT on_save_button{10, 20};
+  const auto save_is_blue = [&] {
+    const COLORREF color = ColorAt(program.toolbar1, on_save_button);
+    return GetBValue(color) > GetRValue(color) + 100;
+  };
+  EXPECT_SOON(save_is_blue(), true);
+
+  script.faults[L"new: open " + plate] = DISP_E_EXCEPTION;
+  script.actions[L"create"] = [&] {
+    EXPECT_THAT(enabled(), Each(false));
+    EXPECT_TRUE(IsWindowEnabled(program.file1));
+    EXPECT_TRUE(IsWindowEnabled(program.form1));
+    EXPECT_SOON(save_is_blue(), false);
+  };
+  ClickEntry(program.file1, L"plate.par");
+
+  EXPECT_EQ(AwaitRows(program), Rows(1));
+  EXPECT_THAT(enabled(), Each(true));
+  EXPECT_FALSE(program.Shows(kMessageBoxClass));
+}
+
+// Only the window's own thread can see its pointer and its pending paints.
+TEST_F(Request, ShowsTheHourglassAndHasPaintedBeforeTheFirstCall) {
+  SetCurrentDirectoryW(folder.Path().c_str());
+  const LocalForm1 local;
+  const auto pointer_over_files = [&] {
+    SendMessageW(local.file1, WM_SETCURSOR, reinterpret_cast<WPARAM>(local.file1),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  const stand_in::ClassRegistration creatable(CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, [&] {
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
+    EXPECT_EQ(pointer_over_files(), LoadCursorW(nullptr, IDC_WAIT));
+    for (const HWND control : {local.toolbar1, local.drive1, local.dir1, local.lv1}) {
+      EXPECT_FALSE(GetUpdateRect(control, nullptr, FALSE));
+    }
+    return stand_in::NewApplication(L"new", script.Observer());
+  });
+  SendPick(local.file1, L"plate.par");
+
+  EXPECT_EQ(local.Variables(), kPlate);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_EQ(pointer_over_files(), LoadCursorW(nullptr, IDC_ARROW));
+}
+
+TEST_F(Request, ClickDuringAListingWaitsItsTurn) {
+  StartUser(L"/user");
+  const Program program(folder.Path());
+  script.actions[L"user: value Thickness"] = [&] { SendPick(program.file1, L"shaft.par"); };
+  ClickEntry(program.file1, L"plate.par");
+
+  EXPECT_EQ(AwaitRows(program, 2), kShaft);
+  EXPECT_THAT(script.Matching({L": open", L": close"}),
+              ElementsAre(L"user: open " + plate, L"user: close",
+                          LR"(user: open C:\test\shaft.par)", L"user: close"));
+}
+
+TEST_F(Request, ClosingTheWindowDuringAListingStillCleansUp) {
+  const Program program(folder.Path());
+  script.actions[L"new: value Thickness"] = [&] {
+    SendPick(program.file1, L"shaft.par");
+    SendMessageW(program.form1, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(program.form1));
+  };
+  ClickEntry(program.file1, L"plate.par");
+
+  EXPECT_EQ(program.ExitCode(), 0U);
+  EXPECT_THAT(script.Effects(),
+              ElementsAre(L"new: put 18", L"new: put 59", L"new: close", L"new: quit"));
+  EXPECT_SOON(monitor.ServerObjects(), 0);
+}
+
+TEST_F(Request, SurvivesAServerThatDies) {
+  const Program program(folder.Path());
+  const struct {
+    const wchar_t* last_event;
+    Rows rows;
+  } cases[] = {
+      {L"new: next 2", {kPlate[0], {}}},
+      {L"new: value Thickness", {kPlate[0], {}}},
+      {L"new: name Thickness", {kPlate[0], {L"4 mm", L""}, {}}},
+  };
+  size_t requests = 0;
+  for (const auto& [last_event, rows] : cases) {
+    script.actions[last_event] = [&] { TerminateProcess(OpenServer().get(), 1); };
+    ClickEntry(program.file1, L"plate.par");
+    EXPECT_EQ(AwaitRows(program, ++requests), rows);
+  }
+  ClickEntry(program.file1, L"plate.par");
+  EXPECT_EQ(AwaitRows(program, ++requests), kPlate);
+}
+
+TEST_F(Request, LongAndForeignTextsArriveWhole) {
+  const Texts levels{L"図面 [1] " + std::wstring(100, L'a'), std::wstring(100, L'é'),
+                     std::wstring(100, L'c')};
+  std::wstring deep;
+  for (const std::wstring& level : levels) {
+    folder.AddFolder(deep + level);
+    deep += level + L'\\';
+  }
+  const std::wstring path =
+      folder.AddFile(deep + L"Вал 𝛑.par",
+                     "直径" + std::string(3000, 'n') + " = ⌀" + std::string(5000, '7') + "\n");
+  const Program program(folder.Path());
+  for (const std::wstring& level : levels) {
+    SendPick(program.dir1, level, LBN_DBLCLK);
+  }
+  ClickEntry(program.file1, L"Вал 𝛑.par");
+
+  EXPECT_THAT(AwaitRows(program), ElementsAre(Row(L"⌀" + std::wstring(5000, L'7'),
+                                                  L"直径" + std::wstring(3000, L'n'))));
+  EXPECT_THAT(script.events, Contains(L"new: open " + path));
+}
+
+}  // namespace
+}  // namespace quistrel::test

@@ -1,0 +1,157 @@
+#include "variable_listing/variable_listing.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "automation/enumeration.h"
+#include "common/error.h"
+
+namespace quistrel {
+namespace {
+
+struct Row {
+  std::wstring strValue;
+  std::wstring strName;
+};
+
+// The documents that are open in the user's application before the listing opens its part.
+class UserDocuments {
+ public:
+  explicit UserDocuments(const Reference& objDocuments) noexcept {
+    bool started = false;
+    const HRESULT result = Attempt([&] {
+      Enumeration enumeration(objDocuments);
+      started = true;
+      while (const std::optional<Object> document = enumeration.Next()) {
+        documents_.push_back(*document);
+      }
+    });
+    incomplete_ = FAILED(result) && (started || !IsNotEnumerable(result));
+  }
+
+  // In doubt, yes: a part left open costs the user a click, a part closed may cost their work.
+  bool MayInclude(const Reference& objDoc) const noexcept {
+    return incomplete_ || std::any_of(documents_.begin(), documents_.end(),
+                                      [&](const Object& open) { return objDoc.RefersTo(open); });
+  }
+
+ private:
+  std::vector<Object> documents_;
+  bool incomplete_ = false;
+};
+
+// One conversation with the server. Each step is attempted on its own, so that whatever fails,
+// the clean-up still happens.
+class Listing {
+ public:
+  Listing(std::wstring& path, CadReferences& cad, VariableRows& rows)
+      : path_(path), cad_(cad), rows_(rows) {}
+
+  void Run() noexcept {
+    ConnectAndOpen();
+    if (application_is_ours_) {
+      Attempt([&] { cad_.objApp.Put(DISPID_APP_SETTING_18, false); });
+      Attempt([&] { cad_.objApp.Put(DISPID_APP_SETTING_59, false); });
+    }
+
+    Attempt([&] { cad_.objVariables.Assign(cad_.objDoc.Get(DISPID_DOC_VARIABLES).ToObject()); });
+    Attempt([&] { rows_.Clear(); });
+    WalkVariables();
+
+    if (part_is_ours_) {
+      Attempt([&] { cad_.objDoc.Call(DISPID_DOC_CLOSE); });
+    }
+    if (application_is_ours_) {
+      Attempt([&] { cad_.objApp.Call(DISPID_APP_QUIT); });
+    }
+    cad_.objVariable.Reset();
+    cad_.objVariables.Reset();
+    cad_.objDoc.Reset();
+    cad_.objApp.Reset();
+  }
+
+ private:
+  // In the running application if possible, else in a new one.
+  void ConnectAndOpen() noexcept {
+    Object running;
+    const HRESULT first_try = Attempt([&] {
+      running = GetRunningObject(kCadClassName);
+      cad_.objApp.Assign(running);
+      OpenPart();
+    });
+    if (SUCCEEDED(first_try)) {
+      return;
+    }
+    Attempt([&] {
+      cad_.objApp.Assign(CreateObject(kCadClassName));
+      application_is_ours_ = !cad_.objApp.RefersTo(running);
+    });
+    running.Reset();
+    Attempt([&] { OpenPart(); });
+  }
+
+  void OpenPart() {
+    Reference objDocuments(kDocumentsInterface);
+    objDocuments.Assign(cad_.objApp.Get(DISPID_APP_DOCUMENTS).ToObject());
+    std::optional<UserDocuments> already_open;
+    if (!application_is_ours_) {
+      already_open.emplace(objDocuments);
+    }
+    cad_.objDoc.Assign(objDocuments.Get(DISPID_DOCUMENTS_OPEN, path_).ToObject());
+    part_is_ours_ = !already_open || !already_open->MayInclude(cad_.objDoc);
+  }
+
+  void WalkVariables() noexcept {
+    bool last_row_is_empty = false;
+    const HRESULT result = Attempt([&] {
+      enumeration_.emplace(cad_.objVariables);
+      while (const std::optional<Object> element = enumeration_->Next()) {
+        const Row row = ReadRow(*element);
+        AddRow(row);
+        last_row_is_empty = row.strValue.empty() && row.strName.empty();
+      }
+      enumeration_.reset();
+    });
+    // A server that dies takes the current variable with it; that row already marks the end.
+    if (FAILED(result) && !(last_row_is_empty && IsServerGone(result))) {
+      AddRow({});
+    }
+  }
+
+  Row ReadRow(const Object& element) noexcept {
+    Row row;
+    if (FAILED(Attempt([&] { cad_.objVariable.Assign(element); }))) {
+      return row;
+    }
+    Attempt([&] {
+      std::wstring value;  // A call that fails may still have written to it.
+      cad_.objVariable.Call(DISPID_VARIABLE_VALUE, kValueArgument, value);
+      row.strValue = std::move(value);
+    });
+    Attempt([&] {
+      row.strName = cad_.objVariables.Get(DISPID_VARIABLES_NAME, cad_.objVariable).ToText();
+    });
+    return row;
+  }
+
+  void AddRow(const Row& row) noexcept {
+    Attempt([&] { rows_.Add(row.strValue, row.strName); });
+  }
+
+  std::wstring& path_;
+  CadReferences& cad_;
+  VariableRows& rows_;
+  std::optional<Enumeration> enumeration_;  // One that broke off is the last to be released.
+  bool application_is_ours_ = false;
+  bool part_is_ours_ = false;
+};
+
+}  // namespace
+
+void ListVariables(std::wstring& path, CadReferences& cad, VariableRows& rows) noexcept {
+  Listing(path, cad, rows).Run();
+}
+
+}  // namespace quistrel
