@@ -5,6 +5,8 @@
 #include "automation/apartment.h"
 #include "common/message_box.h"
 #include "main_window/form1.h"
+#include "secondary_windows/frm_about.h"
+#include "secondary_windows/frm_help.h"
 
 namespace quistrel {
 namespace {
@@ -16,7 +18,7 @@ class Application {
   void Run() {
     form1_.Show();
     MSG message{};
-    while (form1_.IsLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (HasLoadedWindow() && GetMessageW(&message, nullptr, 0, 0) > 0) {
       if (!form1_.TranslateKey(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -25,8 +27,14 @@ class Application {
   }
 
  private:
+  bool HasLoadedWindow() const {
+    return form1_.IsLoaded() || help_.IsLoaded() || about_.IsLoaded();
+  }
+
   Apartment apartment_;
-  Form1 form1_;
+  Form1 form1_{[this] { help_.Show(); }, [this] { about_.Show(); }};
+  frmHelp help_{[this] { form1_.Show(); }};
+  frmAbout about_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/form.h"
 
+#include <windowsx.h>
+
 #include "resources/resource_ids.h"
 
 namespace quistrel {
@@ -18,7 +20,7 @@ void Form::Show() {
       CreateControls();
       Load();
     } catch (...) {
-      Destroy();  // Half loaded and invisible, it would keep the program alive for ever.
+      Unload();  // Half loaded and invisible, it would keep the program alive for ever.
       throw;
     }
   }
@@ -32,6 +34,11 @@ void Form::SetLeft(Twips left) noexcept {
 
 void Form::SetTop(Twips top) noexcept {
   MoveTo(Handle(), OuterRect().left, ToPixels(top));
+}
+
+void Form::Hide() noexcept {
+  RememberFocus();
+  ShowWindow(Handle(), SW_HIDE);
 }
 
 void Form::SetMousePointer(MousePointer pointer) noexcept {
@@ -61,6 +68,18 @@ LRESULT Form::OnMessage(const Message& message) {
         return TRUE;
       }
       break;
+    case WM_PAINT:
+      Paint(Painting(Handle()).Dc());
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetCapture(Handle());
+      return 0;
+    case WM_LBUTTONUP:
+      EndClick(message.lparam);
+      return 0;
+    case WM_CLOSE:
+      Close();
+      return 0;
     case WM_DESTROY:
       // A sent message can close the form while the message loop sleeps. Wake the loop, so that
       // it sees whether this was the last one.
@@ -94,6 +113,17 @@ void Form::CreateFrame() {
   Adopt(CreateWindowExW(extended_style, settings_.class_name, settings_.caption, style,
                         CW_USEDEFAULT, CW_USEDEFAULT, rect.right - rect.left,
                         rect.bottom - rect.top, nullptr, nullptr, program, nullptr));
+}
+
+void Form::EndClick(LPARAM position) {
+  if (GetCapture() != Handle()) {
+    return;  // The button went down elsewhere.
+  }
+  ReleaseCapture();
+  const RECT client = ClientRect();
+  if (PtInRect(&client, {GET_X_LPARAM(position), GET_Y_LPARAM(position)})) {
+    Click();
+  }
 }
 
 void Form::ShowMousePointer() const noexcept {

@@ -37,6 +37,10 @@ class Form : public Window {
 
   explicit Form(const Settings& settings) : settings_(settings) {}
 
+  // A hidden form stays loaded, with all that it holds.
+  void Hide() noexcept;
+  void Unload() noexcept { Destroy(); }
+
   // Holds over the whole form, its controls included, and shows at once.
   void SetMousePointer(MousePointer pointer) noexcept;
 
@@ -48,10 +52,19 @@ class Form : public Window {
   virtual void CreateControls() = 0;
   virtual void Load() = 0;
 
+  virtual void Paint(HDC /*dc*/) {}
+
+  // The primary button went down and came up on the form's own surface.
+  virtual void Click() {}
+
+  // The close box, Alt+F4, or another program asks the form to close.
+  virtual void Close() { Unload(); }
+
   LRESULT OnMessage(const Message& message) override;
 
  private:
   void CreateFrame();
+  void EndClick(LPARAM position);
   void ShowMousePointer() const noexcept;
   void RememberFocus() noexcept;
   void RestoreFocus() noexcept;

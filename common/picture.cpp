@@ -98,6 +98,12 @@ Bitmap Picture::ToBitmap() const {
   return bitmap;
 }
 
+void Picture::Draw(HDC dc, POINT corner) const noexcept {
+  const BITMAPINFO format = Format();
+  SetDIBitsToDevice(dc, corner.x, corner.y, width_, height_, 0, 0, 0, height_, pixels_.data(),
+                    &format, DIB_RGB_COLORS);
+}
+
 // Scales along one axis and transposes, so that the same pass serves the other axis next.
 Picture Picture::ScaleRowsIntoColumns(int length) const {
   Picture result(height_, length);

@@ -13,6 +13,8 @@ using Bitmap = Owned<HBITMAP, DeleteObject>;
 // A true-colour picture with transparency.
 class Picture {
  public:
+  Picture() = default;
+
   // From one of the program's bitmap resources. Pixels of exactly `mask_color` are transparent.
   static Picture Load(WORD resource, COLORREF mask_color = CLR_INVALID);
 
@@ -23,14 +25,17 @@ class Picture {
   // 32 bits per pixel with straight alpha, as image lists take it.
   Bitmap ToBitmap() const;
 
+  // Pixel for pixel, and opaque.
+  void Draw(HDC dc, POINT corner) const noexcept;
+
  private:
   Picture(int width, int height);
 
   Picture ScaleRowsIntoColumns(int length) const;
   BITMAPINFO Format() const noexcept;
 
-  int width_;
-  int height_;
+  int width_ = 0;
+  int height_ = 0;
   std::vector<RGBQUAD> pixels_;  // Top row first; the reserved byte holds the opacity.
 };
 

@@ -69,6 +69,12 @@ RECT Window::OuterRect() const noexcept {
   return rect;
 }
 
+RECT Window::ClientRect() const noexcept {
+  RECT rect{};
+  GetClientRect(handle_, &rect);
+  return rect;
+}
+
 LRESULT Window::OnMessage(const Message& message) {
   if (const std::optional<LRESULT> result = Reflect(message)) {
     return *result;

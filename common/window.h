@@ -14,6 +14,21 @@ struct Message {
   LPARAM lparam;
 };
 
+// The answer to one WM_PAINT.
+class Painting {
+ public:
+  explicit Painting(HWND window) noexcept : window_(window) { BeginPaint(window_, &paint_); }
+  Painting(const Painting&) = delete;
+  Painting& operator=(const Painting&) = delete;
+  ~Painting() { EndPaint(window_, &paint_); }
+
+  HDC Dc() const noexcept { return paint_.hdc; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+};
+
 // The object behind a form or a control.
 //
 // Its owner, never the window, ends its life. Message boxes and COM calls let other messages in,
@@ -40,8 +55,9 @@ class Window {
   void Adopt(HWND window);
   void Destroy() noexcept;
 
-  // In pixels, on the screen.
+  // In pixels: the whole window on the screen, and its client area from (0, 0).
   RECT OuterRect() const noexcept;
+  RECT ClientRect() const noexcept;
 
   // Overrides pass on to their base what they do not handle.
   virtual LRESULT OnMessage(const Message& message);

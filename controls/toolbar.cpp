@@ -46,6 +46,10 @@ LRESULT Toolbar::OnMessage(const Message& message) {
 }
 
 std::optional<LRESULT> Toolbar::OnReflected(const Message& message) {
+  if (message.id == WM_COMMAND) {
+    ButtonClick(buttons_.at(LOWORD(message.wparam) - kFirstCommand));
+    return 0;
+  }
   if (message.id == WM_NOTIFY &&
       reinterpret_cast<const NMHDR*>(message.lparam)->code == TBN_GETINFOTIPW) {
     const auto* tip = reinterpret_cast<const NMTBGETINFOTIPW*>(message.lparam);

@@ -17,6 +17,8 @@ class Toolbar : public Control {
     std::wstring tool_tip;
   };
 
+  Event<const Button&> ButtonClick;
+
   // `button_size` is in pixels at 96 DPI.
   void Create(const Window& parent, const Bounds& bounds, const ImageList& images, SIZE button_size,
               std::vector<Button> buttons);

@@ -47,7 +47,11 @@ class ListViewRows final : public VariableRows {
 
 }  // namespace
 
-Form1::Form1() : Form({L"Quistrel.Form1", kProgramCaption, Frame::kFixed, kClientSize, IDR_FORM1}) {
+Form1::Form1(std::function<void()> show_help, std::function<void()> show_about)
+    : Form({L"Quistrel.Form1", kProgramCaption, Frame::kFixed, kClientSize, IDR_FORM1}),
+      show_help_(std::move(show_help)),
+      show_about_(std::move(show_about)) {
+  Toolbar1.ButtonClick = [this](const Toolbar::Button& button) { OnToolbar1ButtonClick(button); };
   Drive1.Change = [this] { OnDrive1Change(); };
   Dir1.Change = [this] { OnDir1Change(); };
   File1.Click = [this] { OnFile1Click(); };
@@ -72,6 +76,29 @@ void Form1::CreateControls() {
   Drive1.Create(*this, kDrive1Bounds);
   Dir1.Create(*this, kDir1Bounds);
   File1.Create(*this, kFile1Bounds);
+}
+
+LRESULT Form1::OnMessage(const Message& message) {
+  if (message.id == WM_COMMAND && message.lparam == 0) {  // From the menu or a shortcut.
+    RunMenuEntry(LOWORD(message.wparam));
+    return 0;
+  }
+  return Form::OnMessage(message);
+}
+
+void Form1::RunMenuEntry(WORD entry) {
+  switch (entry) {
+    case mnuAbout:
+      return OnMnuAboutClick();
+    case mnuHelp:
+      return OnMnuHelpClick();
+    case mnuSave:
+      return OnMnuSaveClick();
+    case mnuTechSupp:
+      return OnMnuTechSuppClick();
+    default:
+      return;  // Exit has no action.
+  }
 }
 
 void Form1::GetVars() noexcept {
@@ -146,6 +173,36 @@ void Form1::OnDrive1Change() {
   SetCurrentDrive(Drive1.Drive());
   Dir1.SetPath(Drive1.Drive());
   Dir1.Refresh();
+}
+
+void Form1::OnMnuAboutClick() {
+  show_about_();
+}
+
+void Form1::OnMnuHelpClick() {
+  Hide();
+  try {
+    show_help_();
+  } catch (...) {
+    Show();  // Without the help window there would be no way back.
+    throw;
+  }
+}
+
+void Form1::OnMnuSaveClick() {
+  ShowMessage(Handle(), L"Saving not allowed in Runo version.");
+}
+
+void Form1::OnMnuTechSuppClick() {
+  ShowMessage(Handle(), L"Technical Support not available in Runo version.");
+}
+
+void Form1::OnToolbar1ButtonClick(const Toolbar::Button& button) {
+  if (button.tag == kSaveButton) {
+    OnMnuSaveClick();
+  } else if (button.tag == kHelpButton) {
+    OnMnuHelpClick();
+  }
 }
 
 }  // namespace quistrel

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,7 @@ namespace quistrel {
 // The main window: browse to a part file on the left, read its variables on the right.
 class Form1 final : public Form {
  public:
-  Form1();
+  Form1(std::function<void()> show_help, std::function<void()> show_about);
 
   // Handles the shortcuts and the Tab key, if `message` is meant for this window or one of its
   // controls. True means that the message needs no dispatch.
@@ -27,6 +28,8 @@ class Form1 final : public Form {
 
  private:
   void CreateControls() override;
+  LRESULT OnMessage(const Message& message) override;
+  void RunMenuEntry(WORD entry);
 
   void GetVars() noexcept;
   void SetListView();
@@ -37,6 +40,14 @@ class Form1 final : public Form {
   void OnFile1Click();
   void OnDir1Change();
   void OnDrive1Change();
+  void OnMnuAboutClick();
+  void OnMnuHelpClick();
+  void OnMnuSaveClick();
+  void OnMnuTechSuppClick();
+  void OnToolbar1ButtonClick(const Toolbar::Button& button);
+
+  std::function<void()> show_help_;
+  std::function<void()> show_about_;
 
   HACCEL shortcuts_ = nullptr;  // A resource, which the system frees.
   ImageList ImageList1;

@@ -6,6 +6,8 @@
 
 #define IDB_SAVE_BUTTON 101
 #define IDB_HELP_BUTTON 102
+#define IDB_HELP_PAGE 103
+#define IDB_ABOUT 104
 
 // The main window's menu bar and its shortcuts.
 #define IDR_FORM1 201

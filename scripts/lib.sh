@@ -114,6 +114,8 @@ start_wine() {
     echo "Making the Wine prefix $WINEPREFIX"
     { wine wineboot --init && wine winecfg -v win10; } &>"$log" || fail "Wine failed; see $log."
     stop_wine
+    # Debian's Wine does not find its own fonts, Tahoma among them, where they are installed.
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts"
     touch "$WINEPREFIX/ready"
   fi
   # An idle shell keeps Wine up between programs. Any windowed program brings up the desktop, and

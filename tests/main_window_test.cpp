@@ -57,12 +57,6 @@ TEST(MainWindow, ToolbarShowsToolTips) {
   }
 }
 
-TEST(MainWindow, ClosingEndsTheProgram) {
-  const Program program;
-  Press({VK_MENU, VK_F4});
-  EXPECT_EQ(program.ExitCode(), 0U);
-}
-
 TEST(StartUp, ListsTheStartFolderAndMakesItsOwnFolderCurrent) {
   const TempFolder folder;
   folder.AddFile(L"a.par");

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,28 @@ TEST(Picture, HelpButtonIsDrawnWholeOnItsWarmGrey) {
   EXPECT_EQ(pixels.front(), 0xFFD2CEC6);
   EXPECT_TRUE(
       std::all_of(pixels.begin(), pixels.end(), [](DWORD pixel) { return pixel >> 24 == 0xFF; }));
+}
+
+TEST(Picture, AboutPictureIsTheIconWithLighterGreys) {
+  const Owned<HICON, DestroyIcon> icon(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, 32, 32, 0)));
+  const Picture about = Picture::Load(IDB_ABOUT);
+  const Bitmap canvas = about.ToBitmap();
+  const Owned<HDC, DeleteDC> dc(CreateCompatibleDC(nullptr));
+  SelectObject(dc.get(), canvas.get());
+  ASSERT_TRUE(DrawIconEx(dc.get(), 0, 0, icon.get(), 32, 32, 0, nullptr, DI_NORMAL));
+
+  const std::map<COLORREF, DWORD> lighter{{0x000000, 0xFF000000},
+                                          {0x808080, 0xFF848484},
+                                          {0xC0C0C0, 0xFFC6C6C6},
+                                          {0xFFFFFF, 0xFFFFFFFF}};
+  std::vector<DWORD> expected;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      expected.push_back(lighter.at(GetPixel(dc.get(), x, y)));
+    }
+  }
+  EXPECT_EQ(PixelsOf(about), expected);
 }
 
 }  // namespace

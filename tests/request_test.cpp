@@ -138,11 +138,7 @@ TEST_F(Request, IsBusyFromBeforeTheFirstCallUntilAfterAFailure) {
     }
     return states;
   };
-  const POINT on_save_button{10, 20};
-  const auto save_is_blue = [&] {
-    const COLORREF color = ColorAt(program.toolbar1, on_save_button);
-    return GetBValue(color) > GetRValue(color) + 100;
-  };
+  const auto save_is_blue = [&] { return IsBlue(ColorAt(program.toolbar1, {10, 20})); };
   EXPECT_SOON(save_is_blue(), true);
 
   script.faults[L"new: open " + plate] = DISP_E_EXCEPTION;

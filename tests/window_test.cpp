@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <future>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -31,13 +30,6 @@ class ActingForm final : public Form {
     return Form::OnMessage(message);
   }
 };
-
-// Dismisses the message box that `provoke` brings up in this process, and gives its text.
-std::wstring MessageFrom(const std::function<void()>& provoke) {
-  auto text = std::async(std::launch::async, [] { return TakeMessage(GetCurrentProcessId()); });
-  provoke();
-  return text.get().second;
-}
 
 TEST(Window, ReportsAnyFailureOfAHandlerAndGoesOn) {
   ActingForm form;

@@ -8,7 +8,7 @@ namespace quistrel::test {
 struct ShownForm1 {
   ShownForm1() { form.Show(); }
 
-  Form1 form;
+  Form1 form{[] {}, [] {}};
 };
 
 // The main window in this process, for what cannot be seen from outside.

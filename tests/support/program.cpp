@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <future>
+
 namespace quistrel::test {
 
 HWND AwaitWindow(DWORD process, const wchar_t* class_name) {
@@ -23,6 +25,12 @@ std::pair<std::wstring, std::wstring> TakeMessage(DWORD process) {
   WaitFor("the message box to close", [&] { return !IsWindow(box); });
   WaitFor("its owner", [&] { return !IsWindowVisible(owner) || GetForegroundWindow() == owner; });
   return message;
+}
+
+std::wstring MessageFrom(const std::function<void()>& provoke) {
+  auto text = std::async(std::launch::async, [] { return TakeMessage(GetCurrentProcessId()); });
+  provoke();
+  return text.get().second;
 }
 
 Program::Program(const std::wstring& folder, const std::wstring& executable)

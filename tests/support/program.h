@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,8 @@
 namespace quistrel::test {
 
 inline constexpr const wchar_t* kMainClass = L"Quistrel.Form1";
+inline constexpr const wchar_t* kHelpClass = L"Quistrel.frmHelp";
+inline constexpr const wchar_t* kAboutClass = L"Quistrel.frmAbout";
 inline constexpr const wchar_t* kMessageBoxClass = L"#32770";
 
 // Waits until the process shows a window of that class and has made it the active one.
@@ -18,6 +21,9 @@ HWND AwaitWindow(DWORD process, const wchar_t* class_name);
 
 // Waits for a message box, dismisses it, and gives its title and its text.
 std::pair<std::wstring, std::wstring> TakeMessage(DWORD process);
+
+// Dismisses the message box that `provoke` brings up in this process, and gives its text.
+std::wstring MessageFrom(const std::function<void()>& provoke);
 
 // The real Quistrel.exe, started in a folder and ready for input.
 struct Program : Process, MainControls {

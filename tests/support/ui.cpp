@@ -147,6 +147,10 @@ COLORREF ColorAt(HWND window, POINT point) {
   return GetPixel(screen, point.x, point.y);
 }
 
+bool IsBlue(COLORREF color) {
+  return GetBValue(color) > GetRValue(color) + 100;
+}
+
 MainControls::MainControls(HWND form)
     : form1(form),
       lv1(Children(form, WC_LISTVIEWW).at(0)),

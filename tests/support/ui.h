@@ -32,6 +32,7 @@ HWND FocusIn(HWND window);
 
 // As the screen shows it, at a point of the window's client area.
 COLORREF ColorAt(HWND window, POINT point);
+bool IsBlue(COLORREF color);
 
 // The controls of a main window.
 struct MainControls {
