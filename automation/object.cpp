@@ -24,7 +24,10 @@ Object IdentityOf(IUnknown* object) noexcept {
 
 Object GetRunningObject(const wchar_t* class_name) {
   Object object;
-  CheckCall(GetActiveObject(ClassOf(class_name), nullptr, &object));
+  const HRESULT code = GetActiveObject(ClassOf(class_name), nullptr, &object);
+  if (code != MK_E_UNAVAILABLE && !IsServerGone(code)) {
+    CheckCall(code);
+  }
   return object;
 }
 

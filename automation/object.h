@@ -12,7 +12,8 @@ using Microsoft::WRL::ComPtr;
 // A counted reference to a COM object whose interface has not been checked.
 using Object = ComPtr<IUnknown>;
 
-// The instance of a class that is already running. Starts nothing; throws if there is none.
+// The instance of a class that is already running. Starts nothing. Null if there is none; throws
+// if there may be one that cannot be reached.
 Object GetRunningObject(const wchar_t* class_name);
 
 // A new instance, as far as the server honours that: some hand out the one that is running.

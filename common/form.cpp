@@ -68,9 +68,13 @@ LRESULT Form::OnMessage(const Message& message) {
         return TRUE;
       }
       break;
-    case WM_PAINT:
-      Paint(Painting(Handle()).Dc());
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      const HDC dc = BeginPaint(Handle(), &paint);
+      Paint(dc);
+      EndPaint(Handle(), &paint);
       return 0;
+    }
     case WM_LBUTTONDOWN:
       SetCapture(Handle());
       return 0;

@@ -25,7 +25,7 @@ class Form : public Window {
     kNone,   // No border, title bar or taskbar button.
   };
 
-  enum class MousePointer { kDefault = 0, kHourglass = 11 };
+  enum class MousePointer { kDefault, kHourglass };
 
   struct Settings {
     const wchar_t* class_name;
@@ -52,7 +52,7 @@ class Form : public Window {
   virtual void CreateControls() = 0;
   virtual void Load() = 0;
 
-  virtual void Paint(HDC /*dc*/) {}
+  virtual void Paint(HDC /*dc*/) noexcept {}
 
   // The primary button went down and came up on the form's own surface.
   virtual void Click() {}

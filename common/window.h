@@ -14,21 +14,6 @@ struct Message {
   LPARAM lparam;
 };
 
-// The answer to one WM_PAINT.
-class Painting {
- public:
-  explicit Painting(HWND window) noexcept : window_(window) { BeginPaint(window_, &paint_); }
-  Painting(const Painting&) = delete;
-  Painting& operator=(const Painting&) = delete;
-  ~Painting() { EndPaint(window_, &paint_); }
-
-  HDC Dc() const noexcept { return paint_.hdc; }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-};
-
 // The object behind a form or a control.
 //
 // Its owner, never the window, ends its life. Message boxes and COM calls let other messages in,

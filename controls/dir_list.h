@@ -19,7 +19,7 @@ class DirList : public ListBox {
 
   const std::wstring& Path() const noexcept { return path_; }
 
-  // Takes a folder, or a drive text for that drive's root. If this throws, the list is as it was.
+  // Takes a folder, or a drive text for that drive's root. If this throws, the path is as it was.
   void SetPath(const std::wstring& path);
 
   // Reads the subfolders again. If the folder has gone, its parents remain as the way out.

@@ -28,7 +28,6 @@ std::wstring FileList::FileName() const {
 }
 
 std::optional<LRESULT> FileList::OnReflected(const Message& message) {
-  // The list box also notifies of a click on its blank part when nothing is selected.
   if (message.id == WM_COMMAND && HIWORD(message.wparam) == LBN_SELCHANGE && Selection()) {
     Click();
     return 0;

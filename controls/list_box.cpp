@@ -1,6 +1,7 @@
 #include "controls/list_box.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <utility>
 
@@ -33,6 +34,21 @@ void ListBox::Fill(std::vector<std::wstring> entries) {
 std::optional<size_t> ListBox::Selection() const noexcept {
   const LRESULT index = Handle() ? Send(LB_GETCURSEL) : LB_ERR;
   return index == LB_ERR ? std::nullopt : std::optional<size_t>(index);
+}
+
+LRESULT ListBox::OnMessage(const Message& message) {
+  // A list box would report a click on its blank part as one on the selected entry.
+  if ((message.id == WM_LBUTTONDOWN || message.id == WM_LBUTTONDBLCLK) &&
+      IsBelowEntries(GET_Y_LPARAM(message.lparam))) {
+    SetFocus(Handle());
+    return 0;
+  }
+  return Control::OnMessage(message);
+}
+
+bool ListBox::IsBelowEntries(int y) const noexcept {
+  const LRESULT entries_from_top = Send(LB_GETCOUNT) - Send(LB_GETTOPINDEX);
+  return y >= entries_from_top * Send(LB_GETITEMHEIGHT);
 }
 
 }  // namespace quistrel

@@ -19,7 +19,11 @@ class ListBox : public Control {
   const std::vector<std::wstring>& Entries() const noexcept { return entries_; }
   std::optional<size_t> Selection() const noexcept;
 
+  LRESULT OnMessage(const Message& message) override;
+
  private:
+  bool IsBelowEntries(int y) const noexcept;
+
   std::vector<std::wstring> entries_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/picture.h"
 #include "controls/control.h"
 
@@ -12,7 +14,7 @@ class PictureBox : public Control {
   void Create(const Window& parent, const Bounds& bounds, WORD resource);
 
  private:
-  LRESULT OnMessage(const Message& message) override;
+  std::optional<LRESULT> OnReflected(const Message& message) override;
 
   Picture picture_;
 };

@@ -11,14 +11,14 @@ started=()  # The background processes to end on exit, newest first.
 wine_started=false
 
 clean_up() {
-  if $wine_started; then
-    stop_wine
-  fi
   local process
   for process in "${started[@]}"; do
     kill "$process" 2>/dev/null || true
     wait "$process" 2>/dev/null || true
   done
+  if $wine_started; then
+    stop_wine
+  fi
 }
 trap clean_up EXIT
 trap 'exit 130' INT
@@ -27,6 +27,13 @@ trap 'exit 143' TERM HUP
 fail() {
   echo "$*" >&2
   exit 1
+}
+
+# Runs a long command so that a signal to the script is handled at once, not when the command ends.
+supervise() {
+  "$@" &
+  started=($! "${started[@]}")
+  wait $!
 }
 
 # wait_for WHAT COMMAND...: until the command succeeds, for at most 30 seconds.
@@ -73,20 +80,15 @@ list_sources() {
   done
 }
 
-# A display of our own, with a window manager so that windows are activated as on a desktop.
 start_display() {
-  install_packages openbox xvfb
-  local number=$build/display.number ready=$build/display.ready
-  rm -f "$number" "$ready"
+  install_packages xvfb
+  local number=$build/display.number
+  rm -f "$number"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" &>"$build/xvfb.log" &
   started=($! "${started[@]}")
   wait_for "the virtual display" test -s "$number"
   DISPLAY=:$(<"$number")
   export DISPLAY
-  XDG_CONFIG_HOME=$build XDG_CACHE_HOME=$build \
-    openbox --sm-disable --startup "touch '$ready'" &>"$build/openbox.log" &
-  started=($! "${started[@]}")
-  wait_for "the window manager" test -e "$ready"
 }
 
 stop_wine() {
@@ -115,7 +117,7 @@ start_wine() {
     { wine wineboot --init && wine winecfg -v win10; } &>"$log" || fail "Wine failed; see $log."
     stop_wine
     # Debian's Wine does not find its own fonts, Tahoma among them, where they are installed.
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts"
+    ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts"
     touch "$WINEPREFIX/ready"
   fi
   # An idle shell keeps Wine up between programs. Any windowed program brings up the desktop, and
@@ -123,4 +125,18 @@ start_wine() {
   exec {idle}> >(exec wine cmd &>"$log" {lock}>&-)
   echo "rundll32 & net start rpcss & echo booted" >&"$idle"
   wait_for "Wine to boot; see $log" grep --quiet --no-messages booted "$log"
+}
+
+# Wine for the tests and the benchmark: 96 DPI, a second drive T:, and a share \\server\share.
+start_test_wine() {
+  local prefix=$root/.wine/test
+  mkdir -p "$prefix"/{dosdevices/unc/server/share,drive_c,drive_t}
+  ln -sfn ../drive_c "$prefix/dosdevices/c:"
+  ln -sfn ../drive_t "$prefix/dosdevices/t:"
+  ln -sfn / "$prefix/dosdevices/z:"
+  start_display
+  start_wine test
+  # Wine manages the windows itself. An X window manager answers late, and races with test input.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+  tests/at_dpi.sh 96 cmd /c exit  # In case a test was killed at another DPI.
 }

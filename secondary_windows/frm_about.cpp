@@ -38,7 +38,7 @@ void frmAbout::CreateControls() {
   Label4.Create(*this, kLabel4Bounds, L"Web: quistrel.example.org", font, kAddressColor);
 }
 
-void frmAbout::Paint(HDC dc) {
+void frmAbout::Paint(HDC dc) noexcept {
   SelectObject(dc, GetStockObject(BLACK_PEN));
   MoveToEx(dc, ToPixels(Line1.left), ToPixels(Line1.top), nullptr);
   LineTo(dc, ToPixels(Line1.right), ToPixels(Line1.top));

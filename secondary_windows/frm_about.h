@@ -13,7 +13,7 @@ class frmAbout final : public Form {
 
  private:
   void CreateControls() override;
-  void Paint(HDC dc) override;
+  void Paint(HDC dc) noexcept override;
 
   void Load() override;
   void Click() override;

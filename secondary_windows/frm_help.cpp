@@ -20,7 +20,7 @@ void frmHelp::CreateControls() {
   picture_ = Picture::Load(IDB_HELP_PAGE).Scaled(client.right, client.bottom);
 }
 
-void frmHelp::Paint(HDC dc) {
+void frmHelp::Paint(HDC dc) noexcept {
   picture_.Draw(dc, {0, 0});
 }
 

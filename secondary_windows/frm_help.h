@@ -14,7 +14,7 @@ class frmHelp final : public Form {
 
  private:
   void CreateControls() override;
-  void Paint(HDC dc) override;
+  void Paint(HDC dc) noexcept override;
 
   void Load() override;
   void Click() override;

@@ -140,12 +140,11 @@ TEST(Commands, AboutIgnoresShortcutsAndClicksOnItsControls) {
 TEST(Commands, ProgramEndsWithItsLastLoadedWindow) {
   const Program program;
   HWND about = OpenAbout(program);
+  ShowWindow(program.form1, SW_HIDE);
+  Click(about, {5, 5});
+  EXPECT_SOON(IsWindow(about), FALSE);
+  ShowWindow(program.form1, SW_SHOW);
   Activate(program);
-  Press({VK_F1});
-  const HWND help = AwaitWindow(program.Id(), kHelpClass);
-  SendMessageW(about, WM_CLOSE, 0, 0);
-  Click(help, {10, 10});  // For a moment the hidden main window is all that is left.
-  AwaitWindow(program.Id(), kMainClass);
 
   about = OpenAbout(program);
   SendMessageW(program.form1, WM_CLOSE, 0, 0);

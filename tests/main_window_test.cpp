@@ -68,17 +68,30 @@ TEST(StartUp, ListsTheStartFolderAndMakesItsOwnFolderCurrent) {
   EXPECT_TRUE(GetClassLongPtrW(local.form1, GCLP_HICON));
 }
 
-TEST(StartUp, IsCompleteOnANetworkPath) {
+TEST(StartUp, IsCompleteOnANetworkPathAndWhenThatHasGone) {
   const TempFolder share(LR"(\\server\share)");
-  const TempFolder folder;
+  const TempFolder folder(L"T:\\");
   folder.AddFile(L"a.par");
   folder.AddFile(L"b.txt");
-  const std::wstring copy = JoinPath(share.Path(), L"Quistrel.exe");
+  const std::wstring home = share.AddFolder(L"home");
+  const std::wstring copy = JoinPath(home, L"Quistrel.exe");
   ASSERT_TRUE(CopyFileW(BuiltFile(L"Quistrel.exe").c_str(), copy.c_str(), FALSE));
-
+  const auto expect_complete = [](const MainControls& window) {
+    EXPECT_THAT(window.Files(), ElementsAre(L"a.par"));
+    EXPECT_EQ(window.Columns().size(), 2U);
+  };
   const Program program(folder.Path(), copy);
-  EXPECT_THAT(program.Files(), ElementsAre(L"a.par"));
-  EXPECT_EQ(program.Columns().size(), 2U);
+  expect_complete(program);
+
+  // Closed behind the help window, the main window loads again on the way back.
+  SendPick(program.dir1, L"T:\\", LBN_DBLCLK);
+  SendPick(program.dir1, L"test", LBN_DBLCLK);
+  ASSERT_TRUE(MoveFileW(home.c_str(), (home + L" moved").c_str()));
+  Press({VK_F1});
+  const HWND help = AwaitWindow(program.Id(), kHelpClass);
+  SendMessageW(program.form1, WM_CLOSE, 0, 0);
+  Click(help, {10, 10});
+  expect_complete(MainControls(AwaitWindow(program.Id(), kMainClass)));
 }
 
 }  // namespace

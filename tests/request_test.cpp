@@ -114,11 +114,13 @@ TEST_F(Request, ComesFromSelectingAnEntryAndFromNothingElse) {
   const ScopeExit remove([] { DeleteFileW(L"T:\\root.par"); });
   const Program program(folder.Path());
 
-  Click(program.file1, {50, 110});  // Below the last entry.
   ClickEntry(program.file1, L"shaft.par");
   AwaitRows(program);
   ClickEntry(program.file1, L"shaft.par");
   AwaitRows(program, 2);
+  Click(program.file1, {50, 110});  // Below the last entry.
+  Press({VK_TAB});
+  EXPECT_SOON(FocusIn(program.form1), program.lv1);
   SendDrivePick(program.drive1, L"T:");
   EXPECT_EQ(program.Variables(), kShaft);
   ClickEntry(program.file1, L"root.par");

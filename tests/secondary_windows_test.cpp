@@ -59,9 +59,11 @@ TEST(Layout, AboutWindow) {
   }
 
   const Box rule = FromTwips({488, 1635, 3728, 0});
-  EXPECT_SOON(ColorAt(about, {rule[2], rule[1]}), GetSysColor(COLOR_BTNFACE));
-  EXPECT_SOON(ColorAt(about, {rule[2] - 1, rule[1]}), RGB(0, 0, 0));
+  EXPECT_SOON(ColorAt(about, {0, rule[1]}), GetSysColor(COLOR_BTNFACE));
   EXPECT_SOON(ColorAt(about, {rule[0], rule[1]}), RGB(0, 0, 0));
+  EXPECT_EQ(ColorAt(about, {rule[2] - 1, rule[1]}), RGB(0, 0, 0));
+  EXPECT_EQ(ColorAt(about, {rule[2], rule[1]}), GetSysColor(COLOR_BTNFACE));
+  EXPECT_SOON(ColorAt(controls[0], {0, 0}), GetSysColor(COLOR_WINDOWTEXT));
 }
 
 }  // namespace

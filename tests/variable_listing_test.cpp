@@ -49,6 +49,7 @@ enum User {
   kAbsent,
   kWorking,      // On another part.
   kEditingPart,  // On the very part that is listed.
+  kUnreachable,  // Working, but attaching fails.
 };
 
 struct Scenario {
@@ -77,6 +78,9 @@ class VariableListing : public ::testing::Test {
         }
         user = stand_in::NewApplication(L"user", script.Observer(), open);
         running.emplace(user);
+        if (scenario.user == kUnreachable) {
+          CoDisconnectObject(user.Get(), 0);
+        }
       }
       const stand_in::ClassRegistration creatable(CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, [&] {
         CheckCall(script.Observer()(L"create"));
@@ -173,6 +177,8 @@ TEST_F(VariableListing, ClosesAndEndsOnlyWhatItStarted) {
       {"create fails, part open", kEditingPart, create_fails_too, {}},
       {"same instance", kWorking, first_open_fails, closes, kAll, true},
       {"same instance, part open", kEditingPart, first_open_fails, {}, kAll, true},
+      {"same instance, attach fails", kUnreachable, {}, closes, kAll, true},
+      {"unknown document", kWorking, {{L"user: next document", kAnswerNull}}, {}},
       {"no enumeration", kWorking, {{L"user: list documents", DISP_E_MEMBERNOTFOUND}}, closes},
       {"no enumerator", kWorking, {{L"user: list documents", kAnswerNull}}, closes},
       {"enumeration refused", kEditingPart, {{L"user: list documents", RPC_E_CALL_REJECTED}}, {}},

@@ -33,8 +33,9 @@ class UserDocuments {
 
   // In doubt, yes: a part left open costs the user a click, a part closed may cost their work.
   bool MayInclude(const Reference& objDoc) const noexcept {
-    return incomplete_ || std::any_of(documents_.begin(), documents_.end(),
-                                      [&](const Object& open) { return objDoc.RefersTo(open); });
+    return incomplete_ ||
+           std::any_of(documents_.begin(), documents_.end(),
+                       [&](const Object& open) { return !open || objDoc.RefersTo(open); });
   }
 
  private:
@@ -75,10 +76,10 @@ class Listing {
  private:
   // In the running application if possible, else in a new one.
   void ConnectAndOpen() noexcept {
-    Object running;
+    std::optional<Object> running;  // Null if none runs; nothing if there is no telling.
     const HRESULT first_try = Attempt([&] {
       running = GetRunningObject(kCadClassName);
-      cad_.objApp.Assign(running);
+      cad_.objApp.Assign(*running);
       OpenPart();
     });
     if (SUCCEEDED(first_try)) {
@@ -86,9 +87,10 @@ class Listing {
     }
     Attempt([&] {
       cad_.objApp.Assign(CreateObject(kCadClassName));
-      application_is_ours_ = !cad_.objApp.RefersTo(running);
+      // A server may hand out the user's instance as new. Ours is only what is known to differ.
+      application_is_ours_ = running && !cad_.objApp.RefersTo(*running);
     });
-    running.Reset();
+    running.reset();
     Attempt([&] { OpenPart(); });
   }
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "automation/apartment.h"
-#include "common/error.h"
 #include "tests/bench/bare_listing.h"
 #include "tests/stand_in/cad.h"
 #include "tests/stand_in/monitor.h"
@@ -178,7 +177,7 @@ void MeasureStart(const TempFolder& folder) {
 
 void MeasureOutOfProcess(const TempFolder& folder) {
   const Process user(BuiltFile(L"StandInCad.exe"), L"/user");
-  WaitFor("the server", [] { return SUCCEEDED(Attempt([] { GetRunningObject(kCadClassName); })); });
+  WaitFor("the server", [] { return GetRunningObject(kCadClassName).Get() != nullptr; });
   {
     const Program ours(folder.Path());
     const Program bare(folder.Path(), BuiltFile(L"Bare.exe"));
@@ -257,6 +256,9 @@ void Measure() {
 }  // namespace quistrel::test
 
 int main() {
+  if (!quistrel::test::CheckTestPrefix()) {
+    return EXIT_FAILURE;
+  }
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   try {
     quistrel::test::Measure();

@@ -319,10 +319,14 @@ class Documents final : public Dispatch {
     if (call.Is(DISPID_NEWENUM, kResult)) {
       Report(L"list documents", call);
       *call.result = Enumerator::Over(observer_, [observer = observer_, open = *open_](size_t i) {
-        CheckCall(observer(L"next document"));
-        return i < open.size() ? std::optional(ToVariant(
-                                     std::next(open.begin(), static_cast<int>(i))->second.Get()))
-                               : std::nullopt;
+        const HRESULT verdict = observer(L"next document");
+        CheckCall(verdict);
+        std::optional<VARIANT> element;
+        if (i < open.size()) {
+          IDispatch* document = std::next(open.begin(), static_cast<int>(i))->second.Get();
+          element = verdict == kAnswerNull ? VARIANT{} : ToVariant(document);
+        }
+        return element;
       });
     } else if (call.Is(6, kResult, kTextByReference)) {
       Open(call);

@@ -1,6 +1,8 @@
 #include "tests/support/system.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <stdexcept>
 
@@ -36,6 +38,15 @@ void RemoveTree(const std::wstring& path) {
 }
 
 }  // namespace
+
+bool CheckTestPrefix() {
+  const wchar_t* prefix = _wgetenv(L"WINECONFIGDIR");
+  if (prefix && std::wstring_view(prefix).ends_with(LR"(\.wine\test)")) {
+    return true;
+  }
+  std::fputs("Start this through scripts/test or scripts/bench.\n", stderr);
+  return false;
+}
 
 bool Eventually(const std::function<bool()>& condition) {
   const ULONGLONG deadline = GetTickCount64() + kTimeLimitMs;

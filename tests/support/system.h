@@ -15,6 +15,10 @@ namespace quistrel::test {
 
 using Texts = std::vector<std::wstring>;
 
+// The tests and the benchmark overwrite folders and registry keys. Anywhere but in the Wine prefix
+// that is made for them, this says so and gives false.
+bool CheckTestPrefix();
+
 // Handles this thread's messages until the condition holds. False if time runs out first.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
