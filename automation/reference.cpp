@@ -1,8 +1,6 @@
 #include "automation/reference.h"
 
 #include "automation/text.h"
-#include "common/error.h"
-#include "common/owners.h"
 
 namespace quistrel {
 namespace {
@@ -22,7 +20,7 @@ bool Reference::RefersTo(const Object& object) const noexcept {
 
 Variant Reference::Get(DISPID member) const {
   Variant result;
-  Invoke(member, kMethodOrProperty, nullptr, nullptr, result.Receive());
+  CheckCall(Invoke(member, kMethodOrProperty, nullptr, nullptr, result.Receive()));
   return result;
 }
 
@@ -37,12 +35,12 @@ Variant Reference::Get(DISPID member, const Reference& object) const {
   argument.vt = VT_DISPATCH;
   argument.pdispVal = object.object_.Get();
   Variant result;
-  Invoke(member, kMethodOrProperty, &argument, nullptr, result.Receive());
+  CheckCall(Invoke(member, kMethodOrProperty, &argument, nullptr, result.Receive()));
   return result;
 }
 
 void Reference::Call(DISPID member) const {
-  Invoke(member, kMethodOrProperty, nullptr, nullptr, nullptr);
+  CheckCall(Invoke(member, kMethodOrProperty, nullptr, nullptr, nullptr));
 }
 
 void Reference::Call(DISPID member, DISPID argument_name, std::wstring& text) const {
@@ -54,31 +52,32 @@ void Reference::Put(DISPID property, bool value) const {
   argument.vt = VT_BOOL;
   argument.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
   DISPID name = DISPID_PROPERTYPUT;
-  Invoke(property, DISPATCH_PROPERTYPUT, &argument, &name, nullptr);
+  CheckCall(Invoke(property, DISPATCH_PROPERTYPUT, &argument, &name, nullptr));
 }
 
 void Reference::InvokeWithText(DISPID member, DISPID* name, std::wstring& text,
                                VARIANT* result) const {
   Text shared(text);
   VARIANT argument = shared.ByReference();
-  const HRESULT code = Attempt([&] { Invoke(member, kMethodOrProperty, &argument, name, result); });
+  const HRESULT code = Invoke(member, kMethodOrProperty, &argument, name, result);
   text = shared.Value();
   CheckCall(code);
 }
 
-void Reference::Invoke(DISPID member, WORD kind, VARIANT* argument, DISPID* name,
-                       VARIANT* result) const {
-  CheckCall(object_ ? S_OK : E_POINTER);
+HRESULT Reference::Invoke(DISPID member, WORD kind, VARIANT* argument, DISPID* name,
+                          VARIANT* result) const noexcept {
+  if (!object_) {
+    return E_POINTER;
+  }
   DISPPARAMS arguments{argument, name, argument ? 1U : 0U, name ? 1U : 0U};
   EXCEPINFO exception{};
-  const ScopeExit free_texts([&exception] {
-    SysFreeString(exception.bstrSource);
-    SysFreeString(exception.bstrDescription);
-    SysFreeString(exception.bstrHelpFile);
-  });
   UINT faulty_argument = 0;
-  CheckCall(object_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &arguments, result,
-                            &exception, &faulty_argument));
+  const HRESULT code = object_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &arguments,
+                                       result, &exception, &faulty_argument);
+  SysFreeString(exception.bstrSource);
+  SysFreeString(exception.bstrDescription);
+  SysFreeString(exception.bstrHelpFile);
+  return code;
 }
 
 }  // namespace quistrel

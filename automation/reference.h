@@ -41,7 +41,8 @@ class Reference {
 
  private:
   void InvokeWithText(DISPID member, DISPID* name, std::wstring& text, VARIANT* result) const;
-  void Invoke(DISPID member, WORD kind, VARIANT* argument, DISPID* name, VARIANT* result) const;
+  [[nodiscard]] HRESULT Invoke(DISPID member, WORD kind, VARIANT* argument, DISPID* name,
+                               VARIANT* result) const noexcept;
 
   IID interface_id_;
   ComPtr<IDispatch> object_;

@@ -22,17 +22,6 @@ constexpr std::wstring_view kLongNetworkPrefix = LR"(\\?\UNC\)";
   throw Error(code, L"Cannot open \"" + folder + L"\".");
 }
 
-// The manifest lifts the limit on a path's length only where the machine's policy agrees; the
-// prefix lifts it everywhere.
-std::wstring WithoutLengthLimit(const std::wstring& path) {
-  if (path.size() < MAX_PATH || path.starts_with(kLongPrefix)) {
-    return path;
-  }
-  return path.starts_with(kNetworkPrefix)
-             ? std::wstring(kLongNetworkPrefix) + path.substr(kNetworkPrefix.size())
-             : std::wstring(kLongPrefix) + path;
-}
-
 // Bytes that compare as the names do. Making them once is far cheaper than having the system
 // compare names throughout a sort.
 std::string SortKey(const std::wstring& name) {
@@ -135,6 +124,15 @@ std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
     path += L'\\';
   }
   return path.append(name);
+}
+
+std::wstring WithoutLengthLimit(const std::wstring& path) {
+  if (path.size() < MAX_PATH || path.starts_with(kLongPrefix)) {
+    return path;
+  }
+  return path.starts_with(kNetworkPrefix)
+             ? std::wstring(kLongNetworkPrefix) + path.substr(kNetworkPrefix.size())
+             : std::wstring(kLongPrefix) + path;
 }
 
 std::vector<std::wstring> SplitPath(std::wstring_view path) {

@@ -19,6 +19,10 @@ std::wstring RootOf(std::wstring_view path);
 
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
 
+// The form of a path to hand to the system. The manifest lifts the limit on its length only where
+// the machine's policy agrees; this lifts it everywhere.
+std::wstring WithoutLengthLimit(const std::wstring& path);
+
 // The root, then the name of each folder on the way down.
 std::vector<std::wstring> SplitPath(std::wstring_view path);
 

@@ -88,8 +88,7 @@ TEST(Browsing, OnlyAnotherDriveThatIsConfirmedIsAChange) {
 TEST(Browsing, MovesTheCurrentDirectoryAlsoOnANetworkShare) {
   const TempFolder folder(LR"(\\server\share)");
   const std::wstring subfolder = folder.AddFolder(L"sub");
-  SetCurrentFolder(folder.Path());
-  const LocalForm1 local;
+  const LocalForm1 local(folder.Path());
 
   EXPECT_EQ(local.Drive(), LR"(\\server\share)");
   SendPick(local.dir1, L"sub", LBN_DBLCLK);
@@ -144,8 +143,7 @@ TEST_F(BrowsingFailure, DriveIsNotReady) {
 
 // A folder can be listed and still refuse to be entered, or vanish between the two.
 TEST_F(BrowsingFailure, FailingChangeHandlerUndoesTheMove) {
-  SetCurrentFolder(folder.Path());
-  const LocalForm1 parent;
+  const LocalForm1 parent(folder.Path());
   SetCurrentFolder(folder.Path());
   DirList list;
   list.Create(parent.form, {});

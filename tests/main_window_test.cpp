@@ -60,8 +60,7 @@ TEST(MainWindow, ToolbarShowsToolTips) {
 TEST(StartUp, ListsTheStartFolderAndMakesItsOwnFolderCurrent) {
   const TempFolder folder;
   folder.AddFile(L"a.par");
-  SetCurrentFolder(folder.Path());
-  const LocalForm1 local;
+  const LocalForm1 local(folder.Path());
   EXPECT_THAT(local.Folders(), ElementsAre(L"C:\\", L"test"));
   EXPECT_THAT(local.Files(), ElementsAre(L"a.par"));
   EXPECT_EQ(CurrentFolder(), ProgramFolder());

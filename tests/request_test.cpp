@@ -159,8 +159,7 @@ TEST_F(Request, IsBusyFromBeforeTheFirstCallUntilAfterAFailure) {
 
 // Only the window's own thread can see its pointer and its pending paints.
 TEST_F(Request, ShowsTheHourglassAndHasPaintedBeforeTheFirstCall) {
-  SetCurrentDirectoryW(folder.Path().c_str());
-  const LocalForm1 local;
+  const LocalForm1 local(folder.Path());
   const auto pointer_over_files = [&] {
     SendMessageW(local.file1, WM_SETCURSOR, reinterpret_cast<WPARAM>(local.file1),
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));

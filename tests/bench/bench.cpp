@@ -185,8 +185,7 @@ void MeasureOutOfProcess(const TempFolder& folder) {
         "100 variables out of process, against bare", 1.15, 7,
         [&] { return TimeListing(ours, 100); }, [&] { return TimeListing(bare, 100); });
   }
-  SetCurrentDirectoryW(folder.Path().c_str());
-  const LocalForm1 window;
+  const LocalForm1 window(folder.Path());
   const auto server_objects = [&] {
     const stand_in::Monitor monitor([](const std::wstring&) { return S_OK; });
     TimeListing(window, 1);  // The server tells its count with every event.
@@ -200,8 +199,7 @@ void MeasureInProcess(const TempFolder& folder) {
   const stand_in::ClassRegistration server(CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, [] {
     return stand_in::NewApplication(L"", [](const std::wstring&) { return S_OK; });
   });
-  SetCurrentDirectoryW(folder.Path().c_str());
-  const LocalForm1 window;
+  const LocalForm1 window(folder.Path());
   const auto list = [&](int count) { return [&, count] { return TimeListing(window, count); }; };
   const auto from_empty = [&](int count) {
     return [&, count] {
@@ -222,8 +220,7 @@ void MeasureFolders(const TempFolder& folder) {
       folder.AddFile(name + L"\\Part " + std::to_wstring(index * 7919 % count) + L".par");
     }
   }
-  SetCurrentDirectoryW(folder.Path().c_str());
-  const LocalForm1 window;
+  const LocalForm1 window(folder.Path());
   const auto open = [&](int count) {
     return [&, count] {
       const double time = Milliseconds([&] {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/error.h"
+#include "common/folders.h"
 #include "common/owners.h"
 
 namespace quistrel::stand_in {
@@ -12,9 +13,8 @@ namespace {
 
 std::wstring ReadText(const std::wstring& path) {
   constexpr const wchar_t* kFailure = L"The part could not be read.";
-  const std::wstring unlimited = path.size() < MAX_PATH ? path : LR"(\\?\)" + path;
-  const HANDLE file = CreateFileW(unlimited.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
+  const HANDLE file = CreateFileW(WithoutLengthLimit(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
   CheckWin32(file != INVALID_HANDLE_VALUE, kFailure);
   const Owned<HANDLE, CloseHandle> owner(file);
 

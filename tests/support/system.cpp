@@ -15,26 +15,22 @@ namespace {
 constexpr DWORD kTimeLimitMs = 20'000;
 constexpr DWORD kPollMs = 2;
 
-std::wstring Unlimited(const std::wstring& path) {
-  return path.starts_with(LR"(\\)") ? path : LR"(\\?\)" + path;
-}
-
 // NOLINTNEXTLINE(misc-no-recursion): folders nest.
 void RemoveTree(const std::wstring& path) {
   WIN32_FIND_DATAW entry{};
-  const HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &entry);
+  const HANDLE search = FindFirstFileW(WithoutLengthLimit(JoinPath(path, L"*")).c_str(), &entry);
   if (search != INVALID_HANDLE_VALUE) {
     const Owned<HANDLE, FindClose> owner(search);
     do {
       const std::wstring name = entry.cFileName;
       if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        DeleteFileW(JoinPath(path, name).c_str());
+        DeleteFileW(WithoutLengthLimit(JoinPath(path, name)).c_str());
       } else if (name != L"." && name != L"..") {
         RemoveTree(JoinPath(path, name));
       }
     } while (FindNextFileW(search, &entry));
   }
-  RemoveDirectoryW(path.c_str());
+  RemoveDirectoryW(WithoutLengthLimit(path).c_str());
 }
 
 }  // namespace
@@ -127,18 +123,18 @@ std::optional<DWORD> Process::ExitCode() const {
 
 TempFolder::TempFolder(std::wstring_view parent, std::wstring_view name)
     : path_(JoinPath(parent, name)) {
-  RemoveTree(Unlimited(path_));  // What a run that crashed may have left.
+  RemoveTree(path_);  // What a run that crashed may have left.
   CheckWin32(CreateDirectoryW(path_.c_str(), nullptr), L"CreateDirectory");
 }
 
 TempFolder::~TempFolder() {
   SetCurrentDirectoryW(L"C:\\");
-  RemoveTree(Unlimited(path_));
+  RemoveTree(path_);
 }
 
 std::wstring TempFolder::AddFolder(std::wstring_view name, DWORD attributes) const {
   std::wstring path = JoinPath(path_, name);
-  CheckWin32(CreateDirectoryW(Unlimited(path).c_str(), nullptr), L"CreateDirectory");
+  CheckWin32(CreateDirectoryW(WithoutLengthLimit(path).c_str(), nullptr), L"CreateDirectory");
   if (attributes) {
     CheckWin32(SetFileAttributesW(path.c_str(), attributes), L"SetFileAttributes");
   }
@@ -148,8 +144,8 @@ std::wstring TempFolder::AddFolder(std::wstring_view name, DWORD attributes) con
 std::wstring TempFolder::AddFile(std::wstring_view name, std::string_view content,
                                  DWORD attributes) const {
   std::wstring path = JoinPath(path_, name);
-  const HANDLE file = CreateFileW(Unlimited(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  attributes, nullptr);
+  const HANDLE file = CreateFileW(WithoutLengthLimit(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, attributes, nullptr);
   CheckWin32(file != INVALID_HANDLE_VALUE, L"CreateFile");
   const Owned<HANDLE, CloseHandle> owner(file);
   DWORD written = 0;
