@@ -127,6 +127,14 @@ start_wine() {
   wait_for "Wine to boot; see $log" grep --quiet --no-messages booted "$log"
 }
 
+# From here on, Wine gets its input from the tests alone; the library's source says why.
+shut_out_x_input() {
+  install_packages gcc libc6-dev libx11-dev
+  gcc -shared -fPIC -Wall -Wextra -Werror -o "$build/no_x_input.so" tests/support/no_x_input.c
+  # By name only, as LD_PRELOAD cannot take a path with a space in it.
+  export LD_LIBRARY_PATH=$build${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} LD_PRELOAD=no_x_input.so
+}
+
 # Wine for the tests and the benchmark: 96 DPI, a second drive T:, and a share \\server\share.
 start_test_wine() {
   local prefix=$root/.wine/test
@@ -135,6 +143,7 @@ start_test_wine() {
   ln -sfn ../drive_t "$prefix/dosdevices/t:"
   ln -sfn / "$prefix/dosdevices/z:"
   start_display
+  shut_out_x_input
   start_wine test
   # Wine manages the windows itself. An X window manager answers late, and races with test input.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null

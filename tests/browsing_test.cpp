@@ -16,9 +16,10 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-void PickDrive(const Program& program, const wchar_t* drive) {
+void PickDrive(const Program& program, const wchar_t* drive, Caller caller = Caller::current()) {
   Click(program.drive1, {40, 10});
-  WaitFor("the drive list", [&] { return SendMessageW(program.drive1, CB_GETDROPPEDSTATE, 0, 0); });
+  const auto is_dropped = [&] { return SendMessageW(program.drive1, CB_GETDROPPEDSTATE, 0, 0); };
+  WaitFor(L"the drive list to drop down", is_dropped, caller);
   Press({VK_HOME});
   auto steps =
       SendMessageW(program.drive1, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(drive));
@@ -46,6 +47,10 @@ TEST(Browsing, ListsOnlyVisibleFoldersAndPartFilesInOrder) {
               ElementsAre(L"C:\\", L"test", L"b", L"e.par", L"F [old]", L"部品"));
   EXPECT_THAT(program.Files(), ElementsAre(L"[x] & y.par", L"a.par", L"B.PAR", L"z 9.par",
                                            L"z 10.par", L"деталь.par"));
+
+  RECT entry{};  // Of "e.par". The program draws the folders itself.
+  SendMessageW(program.dir1, LB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&entry));
+  EXPECT_SOON(ShowsText(program.dir1, (entry.top + entry.bottom) / 2), true);
 }
 
 TEST(Browsing, FollowsMouseAndKeyboardOverTwoDrives) {

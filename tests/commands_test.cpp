@@ -28,14 +28,14 @@ void ChooseFromMenu(BYTE menu, BYTE entry) {
   Press({entry});
 }
 
-HWND OpenAbout(const Program& program) {
+HWND OpenAbout(const Program& program, Caller caller = Caller::current()) {
   ChooseFromMenu('H', 'A');
-  return AwaitWindow(program.Id(), kAboutClass);
+  return AwaitWindow(program.Id(), kAboutClass, caller);
 }
 
-void Activate(const Program& program) {
+void Activate(const Program& program, Caller caller = Caller::current()) {
   SetForegroundWindow(program.form1);
-  AwaitWindow(program.Id(), kMainClass);
+  AwaitWindow(program.Id(), kMainClass, caller);
 }
 
 TEST(Commands, SaveAndTechnicalSupportShowTheirMessagesAndExitDoesNothing) {
@@ -128,7 +128,7 @@ TEST(Commands, AboutIgnoresShortcutsAndClicksOnItsControls) {
   }
   // Input is handled in order, so the system menu opens only if the window survived all that.
   Press({VK_MENU, VK_SPACE});
-  WaitFor("the system menu", [&] { return program.Shows(L"#32768"); });
+  WaitFor(L"the system menu", [&] { return program.Shows(L"#32768"); });
   Press({VK_MENU});
   ASSERT_TRUE(IsWindow(about));
   EXPECT_FALSE(program.Shows(kHelpClass) || program.Shows(kMessageBoxClass));

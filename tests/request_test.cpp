@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -44,14 +46,18 @@ class Request : public ::testing::Test {
     AwaitEvent(L"ready");
   }
 
-  void AwaitEvent(const std::wstring& text, size_t count = 1) const {
-    WaitFor("the server", [&] { return script.Matching({text}).size() >= count; });
+  void AwaitEvent(const std::wstring& text, size_t count = 1,
+                  Caller caller = Caller::current()) const {
+    const auto has_happened = [&] { return script.Matching({text}).size() >= count; };
+    WaitFor(L"the server's event \"" + text + L'"', has_happened, caller);
   }
 
   // Waits for the end of the listing that opens a part for the `count`th time, and gives its rows.
-  Rows AwaitRows(const MainControls& window, size_t count = 1) const {
-    AwaitEvent(L": open", count);
-    WaitFor("the listing to end", [&] { return IsWindowEnabled(window.lv1); });
+  Rows AwaitRows(const MainControls& window, size_t count = 1,
+                 Caller caller = Caller::current()) const {
+    AwaitEvent(L": open", count, caller);
+    const auto has_ended = [&] { return IsWindowEnabled(window.lv1); };
+    WaitFor(L"the listing to end", has_ended, caller);
     return window.Variables();
   }
 
@@ -79,6 +85,10 @@ TEST_F(Request, StartsAndEndsAServerOfItsOwn) {
   EXPECT_THAT(script.Effects(),
               ElementsAre(L"new: put 18", L"new: put 59", L"new: close", L"new: quit"));
   EXPECT_SOON(WaitForSingleObject(server.get(), 0), WAIT_OBJECT_0);
+
+  // Drawing is off while the rows come in.
+  const LONG header_height = ScreenBox(Children(program.lv1, WC_HEADERW).at(0))[3];
+  EXPECT_SOON(ShowsText(program.lv1, header_height + 8), true);
 }
 
 TEST_F(Request, LeavesTheUsersSessionAndOpenPartAlone) {

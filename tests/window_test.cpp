@@ -51,5 +51,16 @@ TEST(Window, FormThatFailsToLoadIsNotLeftLoaded) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
+// Every test that presses keys or clicks relies on this; see no_x_input.c.
+TEST(Display, LeavesAKeyDownWhileAWindowAppears) {
+  keybd_event(VK_SHIFT, 0, 0, 0);
+  const ScopeExit release([] { keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0); });
+  ActingForm form;
+  form.Show();
+  EXPECT_SOON(ColorAt(form.Handle(), {5, 5}), GetSysColor(COLOR_BTNFACE));
+  EXPECT_SOON(GetQueueStatus(QS_ALLINPUT), 0U);  // Wine has read what X had to say about that.
+  EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+}
+
 }  // namespace
 }  // namespace quistrel::test

@@ -177,7 +177,7 @@ void MeasureStart(const TempFolder& folder) {
 
 void MeasureOutOfProcess(const TempFolder& folder) {
   const Process user(BuiltFile(L"StandInCad.exe"), L"/user");
-  WaitFor("the server", [] { return GetRunningObject(kCadClassName).Get() != nullptr; });
+  WaitFor(L"the server", [] { return GetRunningObject(kCadClassName).Get() != nullptr; });
   {
     const Program ours(folder.Path());
     const Program bare(folder.Path(), BuiltFile(L"Bare.exe"));

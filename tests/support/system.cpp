@@ -15,6 +15,13 @@ namespace {
 constexpr DWORD kTimeLimitMs = 20'000;
 constexpr DWORD kPollMs = 2;
 
+std::string ToUtf8(const std::wstring& text) {
+  std::string bytes(3 * text.size(), '\0');
+  bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                   bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr));
+  return bytes;
+}
+
 // NOLINTNEXTLINE(misc-no-recursion): folders nest.
 void RemoveTree(const std::wstring& path) {
   WIN32_FIND_DATAW entry{};
@@ -58,9 +65,10 @@ bool Eventually(const std::function<bool()>& condition) {
   return true;
 }
 
-void WaitFor(const char* what, const std::function<bool()>& condition) {
+void WaitFor(const std::wstring& what, const std::function<bool()>& condition, Caller caller) {
   if (!Eventually(condition)) {
-    throw std::runtime_error(std::string("Gave up waiting for ") + what);
+    throw std::runtime_error(std::string(caller.file_name()) + ":" + std::to_string(caller.line()) +
+                             ": Gave up waiting for " + ToUtf8(what));
   }
 }
 

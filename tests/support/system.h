@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <experimental/source_location>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ namespace quistrel::test {
 
 using Texts = std::vector<std::wstring>;
 
+// A helper that waits takes its caller as a last argument, so that giving up names the test's line.
+// The standard's own type is beyond the Clang that lints this code.
+using Caller = std::experimental::source_location;
+
 // The tests and the benchmark overwrite folders and registry keys. Anywhere but in the Wine prefix
 // that is made for them, this says so and gives false.
 bool CheckTestPrefix();
@@ -23,7 +28,8 @@ bool CheckTestPrefix();
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
 // The same for a step of the set-up: throws if time runs out.
-void WaitFor(const char* what, const std::function<bool()>& condition);
+void WaitFor(const std::wstring& what, const std::function<bool()>& condition,
+             Caller caller = Caller::current());
 
 // Waits for `read` to give `expected`, and returns what it gave last, for an assertion to show.
 template <typename Value, typename Read>

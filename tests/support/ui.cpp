@@ -151,6 +151,17 @@ bool IsBlue(COLORREF color) {
   return GetBValue(color) > GetRValue(color) + 100;
 }
 
+bool ShowsText(HWND window, LONG y) {
+  bool white = false;
+  bool dark = false;
+  for (LONG x = ClientBox(window)[2] - 1; x >= 0; --x) {
+    const COLORREF color = ColorAt(window, {x, y});
+    white = white || color == RGB(255, 255, 255);
+    dark = dark || GetGValue(color) < 100;
+  }
+  return white && dark;
+}
+
 MainControls::MainControls(HWND form)
     : form1(form),
       lv1(Children(form, WC_LISTVIEWW).at(0)),

@@ -34,6 +34,9 @@ HWND FocusIn(HWND window);
 COLORREF ColorAt(HWND window, POINT point);
 bool IsBlue(COLORREF color);
 
+// Whether the screen shows dark on white along that line of the window's client area.
+bool ShowsText(HWND window, LONG y);
+
 // The controls of a main window.
 struct MainControls {
   explicit MainControls(HWND form);
