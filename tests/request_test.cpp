@@ -109,7 +109,7 @@ TEST_F(Request, LeavesTheUsersSessionAndOpenPartAlone) {
 
 TEST_F(Request, RecognisesTheUsersSessionWhenItIsHandedOutAsNew) {
   StartUser(L"/only " + plate);
-  script.faults[L"user: open " + plate] = DISP_E_EXCEPTION;
+  script.faults = {{L"user: open " + plate, DISP_E_EXCEPTION}};
   const Program program(folder.Path());
   ClickEntry(program.file1, L"plate.par");
 
@@ -153,7 +153,7 @@ TEST_F(Request, IsBusyFromBeforeTheFirstCallUntilAfterAFailure) {
   const auto save_is_blue = [&] { return IsBlue(ColorAt(program.toolbar1, {10, 20})); };
   EXPECT_SOON(save_is_blue(), true);
 
-  script.faults[L"new: open " + plate] = DISP_E_EXCEPTION;
+  script.faults = {{L"new: open " + plate, DISP_E_EXCEPTION}};
   script.actions[L"create"] = [&] {
     EXPECT_THAT(enabled(), Each(false));
     EXPECT_TRUE(IsWindowEnabled(program.file1));

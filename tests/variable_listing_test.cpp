@@ -15,8 +15,10 @@
 namespace quistrel::test {
 namespace {
 
+using stand_in::kAnswerFreshObject;
 using stand_in::kAnswerNull;
 using stand_in::kAnswerStranger;
+using stand_in::kOpenAnotherToo;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -47,14 +49,23 @@ struct RecordedRows final : VariableRows {
 // The user's own application.
 enum User {
   kAbsent,
+  kIdle,         // Without a document.
   kWorking,      // On another part.
   kEditingPart,  // On the very part that is listed.
   kUnreachable,  // Working, but attaching fails.
 };
 
+// What asking for a new instance gives.
+enum Created {
+  kNew,
+  kSame,          // The user's.
+  kUnregistered,  // The user's, which is not registered as running.
+  kDisguised,     // The user's, as a fresh object.
+};
+
 struct Scenario {
   User user = kAbsent;
-  bool only_one_instance = false;  // Asking for a new instance gives the user's.
+  Created created = kNew;
   Faults faults = {};
   const char* part = kPart;
 };
@@ -71,21 +82,29 @@ class VariableListing : public ::testing::Test {
     {
       Object user;
       std::optional<stand_in::RunningRegistration> running;
+      Texts open;
       if (scenario.user != kAbsent) {
-        Texts open{folder.AddFile(L"a.par"), folder.AddFile(L"z.par")};
+        if (scenario.user != kIdle) {
+          open = {folder.AddFile(L"a.par"), folder.AddFile(L"z.par")};
+        }
         if (scenario.user == kEditingPart) {
           open.push_back(path);
         }
         user = stand_in::NewApplication(L"user", script.Observer(), open);
-        running.emplace(user);
+        if (scenario.created != kUnregistered) {
+          running.emplace(user);
+        }
         if (scenario.user == kUnreachable) {
           CoDisconnectObject(user.Get(), 0);
         }
       }
       const stand_in::ClassRegistration creatable(CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, [&] {
         CheckCall(script.Observer()(L"create"));
-        return scenario.only_one_instance ? user
-                                          : stand_in::NewApplication(L"new", script.Observer());
+        if (scenario.created == kDisguised) {
+          return stand_in::NewApplication(L"user", script.Observer(), open);
+        }
+        return scenario.created == kNew ? stand_in::NewApplication(L"new", script.Observer())
+                                        : user;
       });
       ListVariables(path, cad, list);
     }
@@ -108,7 +127,8 @@ TEST_F(VariableListing, CallsAndReleasesInOrder) {
   EXPECT_THAT(List({.part = "a = 1\nb = 2\n"}), ElementsAre(kA, kB));
   EXPECT_THAT(
       script.events,
-      ElementsAre(L"create", L"new: documents", kNewOpens, L"new: free documents", L"new: put 18",
+      ElementsAre(L"create", L"new: documents", L"new: list documents", L"new: next document",
+                  L"new: free enumerator", kNewOpens, L"new: free documents", L"new: put 18",
                   L"new: put 59", L"new: variables", L"new: list variables", L"new: next 1",
                   L"new: value a", L"new: name a", L"new: next 2", L"new: free variable a",
                   L"new: value b", L"new: name b", L"new: next 3", L"new: free enumerator",
@@ -158,13 +178,17 @@ TEST_F(VariableListing, ClosesAndEndsOnlyWhatItStarted) {
   const Texts closes{L"user: close"};
   const Faults first_open_fails{{kUserOpens, DISP_E_EXCEPTION}};
   const Faults create_fails_too{{kUserOpens, E_FAIL}, {L"create", CO_E_SERVER_EXEC_FAILURE}};
+  const Faults fresh_part{{kUserOpens, kAnswerFreshObject}};
+  const auto second = [](const wchar_t* event, HRESULT verdict) {
+    return Faults{{event, S_OK}, {event, verdict}};
+  };
   const struct {
     const char* name;
     User user;
     Faults faults;
     Texts effects;
     Rows rows = kAll;
-    bool only_one_instance = false;
+    Created created = kNew;
   } cases[] = {
       {"no server", kAbsent, {{L"create", REGDB_E_CLASSNOTREG}}, {}, {kEmpty}},
       {"no documents", kAbsent, {{L"new: documents", kAnswerStranger}}, kNoClose, {kEmpty}},
@@ -175,25 +199,43 @@ TEST_F(VariableListing, ClosesAndEndsOnlyWhatItStarted) {
       {"both fail", kWorking, {{kUserOpens, E_FAIL}, {kNewOpens, E_FAIL}}, kNoClose, {kEmpty}},
       {"create fails", kWorking, create_fails_too, closes},
       {"create fails, part open", kEditingPart, create_fails_too, {}},
-      {"same instance", kWorking, first_open_fails, closes, kAll, true},
-      {"same instance, part open", kEditingPart, first_open_fails, {}, kAll, true},
-      {"same instance, attach fails", kUnreachable, {}, closes, kAll, true},
+      {"same instance", kWorking, first_open_fails, closes, kAll, kSame},
+      {"same instance, part open", kEditingPart, first_open_fails, {}, kAll, kSame},
+      {"same instance, attach fails", kUnreachable, {}, closes, kAll, kSame},
       {"unknown document", kWorking, {{L"user: next document", kAnswerNull}}, {}},
       {"no enumeration", kWorking, {{L"user: list documents", DISP_E_MEMBERNOTFOUND}}, closes},
       {"no enumerator", kWorking, {{L"user: list documents", kAnswerNull}}, closes},
       {"enumeration refused", kEditingPart, {{L"user: list documents", RPC_E_CALL_REJECTED}}, {}},
       {"enumeration breaks off", kEditingPart, {{L"user: next document", E_NOTIMPL}}, {}},
+      {"attached, no document", kIdle, {}, closes},
+      {"same instance, no document", kIdle, first_open_fails, closes, kAll, kSame},
+      {"open part as a fresh object", kEditingPart, fresh_part, {}},
+      {"part open, another joins", kEditingPart, {{kUserOpens, kOpenAnotherToo}}, {}},
+      {"no second enumeration", kWorking, second(L"user: list documents", E_NOTIMPL), {}},
+      {"unregistered", kWorking, {}, closes, kAll, kUnregistered},
+      {"unregistered, part open", kEditingPart, {}, {}, kAll, kUnregistered},
+      {"unregistered, fresh part", kEditingPart, fresh_part, {}, kAll, kUnregistered},
+      {"unregistered, one seen",
+       kWorking,
+       second(L"user: next document", E_FAIL),
+       {},
+       kAll,
+       kUnregistered},
+      {"disguised", kWorking, first_open_fails, closes, kAll, kDisguised},
+      {"disguised, part open", kEditingPart, first_open_fails, {}, kAll, kDisguised},
+      {"new, no enumeration", kAbsent, {{L"new: list documents", E_NOTIMPL}}, kWholeCleanUp},
+      {"new, enumeration fails", kAbsent, {{L"new: next document", E_FAIL}}, kWholeCleanUp},
   };
-  for (const auto& [name, user, faults, effects, rows, only_one_instance] : cases) {
+  for (const auto& [name, user, faults, effects, rows, created] : cases) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(List({user, only_one_instance, faults}), rows);
+    EXPECT_EQ(List({user, created, faults}), rows);
     EXPECT_EQ(script.Effects(), effects);
   }
 }
 
 TEST_F(VariableListing, SecondTryGetsThePathAsTheServerLeftIt) {
   const std::wstring moved = folder.AddFile(L"p.par.moved", "c = 3\n");
-  EXPECT_THAT(List({kWorking, false, {{kUserOpens, stand_in::kMovePath}}}), ElementsAre(kC));
+  EXPECT_THAT(List({kWorking, kNew, {{kUserOpens, stand_in::kMovePath}}}), ElementsAre(kC));
   EXPECT_THAT(script.events, Contains(L"new: open " + moved));
   EXPECT_EQ(path, moved);
 }

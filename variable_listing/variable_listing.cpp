@@ -16,31 +16,45 @@ struct Row {
   std::wstring strName;
 };
 
-// The documents that are open in the user's application before the listing opens its part.
-class UserDocuments {
+// The documents that are open in an application at one moment, as far as it tells.
+class OpenDocuments {
  public:
-  explicit UserDocuments(const Reference& objDocuments) noexcept {
+  explicit OpenDocuments(const Reference& objDocuments) noexcept {
     bool started = false;
     const HRESULT result = Attempt([&] {
       Enumeration enumeration(objDocuments);
       started = true;
       while (const std::optional<Object> document = enumeration.Next()) {
-        documents_.push_back(*document);
+        seen_.push_back(*document);
       }
     });
-    incomplete_ = FAILED(result) && (started || !IsNotEnumerable(result));
+    complete_ = SUCCEEDED(result);
+    enumerable_ = started || !IsNotEnumerable(result);
   }
 
-  // In doubt, yes: a part left open costs the user a click, a part closed may cost their work.
-  bool MayInclude(const Reference& objDoc) const noexcept {
-    return incomplete_ ||
-           std::any_of(documents_.begin(), documents_.end(),
-                       [&](const Object& open) { return !open || objDoc.RefersTo(open); });
+  bool SawAny() const noexcept { return !seen_.empty(); }
+
+  // Whether `objDoc` has joined the collection since that moment. Identity alone cannot tell, as a
+  // server may hand out an open part as a fresh object.
+  //
+  // In doubt, no: a part left open costs the user a click, a part closed may cost their work. But
+  // a server that never tells would be left with every part that is listed.
+  bool HaveGained(const Reference& objDoc, const Reference& objDocuments) const noexcept {
+    if (!enumerable_) {
+      return true;
+    }
+    const auto may_be_it = [&](const Object& open) { return !open || objDoc.RefersTo(open); };
+    if (!complete_ || std::any_of(seen_.begin(), seen_.end(), may_be_it)) {
+      return false;
+    }
+    const OpenDocuments now(objDocuments);
+    return now.complete_ && now.seen_.size() > seen_.size();
   }
 
  private:
-  std::vector<Object> documents_;
-  bool incomplete_ = false;
+  std::vector<Object> seen_;
+  bool complete_ = false;
+  bool enumerable_ = false;
 };
 
 // One conversation with the server. Each step is attempted on its own, so that whatever fails,
@@ -97,12 +111,12 @@ class Listing {
   void OpenPart() {
     Reference objDocuments(kDocumentsInterface);
     objDocuments.Assign(cad_.objApp.Get(DISPID_APP_DOCUMENTS).ToObject());
-    std::optional<UserDocuments> already_open;
-    if (!application_is_ours_) {
-      already_open.emplace(objDocuments);
+    const OpenDocuments already_open(objDocuments);
+    if (already_open.SawAny()) {
+      application_is_ours_ = false;  // However new it seemed, somebody is working in it.
     }
     cad_.objDoc.Assign(objDocuments.Get(DISPID_DOCUMENTS_OPEN, path_).ToObject());
-    part_is_ours_ = !already_open || !already_open->MayInclude(cad_.objDoc);
+    part_is_ours_ = application_is_ours_ || already_open.HaveGained(cad_.objDoc, objDocuments);
   }
 
   void WalkVariables() noexcept {

@@ -29,6 +29,13 @@ ComPtr<Interface> Take(VARIANT value, const IID& iid) {
   return object;
 }
 
+void WalkDocuments(const ComPtr<IDispatch>& documents) {
+  const auto walk = Take<IEnumVARIANT>(Invoke(documents, DISPID_NEWENUM), IID_IEnumVARIANT);
+  for (VARIANT element{}; walk->Next(1, &element, nullptr) == S_OK;) {
+    VariantClear(&element);
+  }
+}
+
 void AddRow(HWND rows, int index, BSTR value, BSTR name) {
   LVITEMW item{};
   item.mask = LVIF_TEXT;
@@ -49,16 +56,14 @@ void ListBare(HWND rows, const wchar_t* path) {
   CLSIDFromProgID(kClassName, &class_id);
   GetActiveObject(class_id, nullptr, &element.punkVal);
   const auto documents = Take(Invoke(Take(element, kApplication), 21), kDocuments);
-  const auto open = Take<IEnumVARIANT>(Invoke(documents, DISPID_NEWENUM), IID_IEnumVARIANT);
-  while (open->Next(1, &element, nullptr) == S_OK) {
-    VariantClear(&element);
-  }
+  WalkDocuments(documents);
 
   BSTR text = SysAllocString(path);
   VARIANT by_reference{};
   by_reference.vt = VT_BYREF | VT_BSTR;
   by_reference.pbstrVal = &text;
   const auto document = Take(Invoke(documents, 6, &by_reference), kDocument);
+  WalkDocuments(documents);
   const auto variables = Take(Invoke(document, 8193), kVariables);
   const auto walk = Take<IEnumVARIANT>(Invoke(variables, DISPID_NEWENUM), IID_IEnumVARIANT);
 

@@ -343,6 +343,11 @@ class Documents final : public Dispatch {
     } catch (const Error& error) {
       if (error.Code() == kMovePath) {
         SysReAllocString(argument, (path + L".moved").c_str());
+      } else if (error.Code() == kAnswerFreshObject) {
+        *call.result = ToVariant(Make<Document>(observer_, open_, path).Get());
+      } else if (error.Code() == kOpenAnotherToo) {
+        open_->emplace(L"another", Make<Document>(observer_, open_, path).Get());
+        *call.result = ToVariant(Document::Open(observer_, open_, path));
       }
       throw;
     }

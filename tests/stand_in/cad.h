@@ -31,6 +31,10 @@ inline constexpr HRESULT kAnswerNull = MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_I
 inline constexpr HRESULT kAnswerStranger = MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_ITF, 0x201);
 // The open fails, and leaves ".moved" appended to the caller's path.
 inline constexpr HRESULT kMovePath = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x202);
+// The open gives a new object for a part that is already open.
+inline constexpr HRESULT kAnswerFreshObject = MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_ITF, 0x203);
+// The open succeeds, and meanwhile another document joins the collection.
+inline constexpr HRESULT kOpenAnotherToo = MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_ITF, 0x204);
 
 // A running application, with these parts open in it. Its events start with `name`.
 Object NewApplication(const std::wstring& name, const Observer& observer,

@@ -12,7 +12,8 @@
 
 namespace quistrel::test {
 
-using Faults = std::map<std::wstring, HRESULT>;
+// Several for one event strike at its successive occurrences; S_OK lets one pass.
+using Faults = std::multimap<std::wstring, HRESULT>;
 
 // Records the stand-in's events, and tells it when to fail.
 struct Script {
