@@ -19,10 +19,7 @@ class Application {
     form1_.Show();
     MSG message{};
     while (HasLoadedWindow() && GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (!form1_.TranslateKey(message)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-      }
+      form1_.Dispatch(message);
     }
   }
 

@@ -11,6 +11,9 @@ namespace quistrel {
 class FileList : public ListBox {
  public:
   // The user selected an entry, or the selected one again. A double click counts once.
+  //
+  // Raised from the message loop, after the system's list box has returned, so the handler may let
+  // the window be destroyed. That entry is still the selected one then.
   Event<> Click;
 
   // Starts on the current folder, and empty until it has a pattern.
@@ -26,6 +29,7 @@ class FileList : public ListBox {
   std::wstring FileName() const;
 
  private:
+  LRESULT OnMessage(const Message& message) override;
   std::optional<LRESULT> OnReflected(const Message& message) override;
 
   std::wstring path_;

@@ -57,10 +57,27 @@ Form1::Form1(std::function<void()> show_help, std::function<void()> show_about)
   File1.Click = [this] { OnFile1Click(); };
 }
 
+void Form1::Dispatch(MSG& message) const noexcept {
+  if (!TranslateKey(message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
 bool Form1::TranslateKey(MSG& message) const noexcept {
   return IsLoaded() && GetAncestor(message.hwnd, GA_ROOT) == Handle() &&
          (TranslateAcceleratorW(Handle(), shortcuts_, &message) ||
           IsDialogMessageW(Handle(), &message));
+}
+
+void Form1::DispatchPending() const noexcept {
+  for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // That one is the main loop's.
+      return;
+    }
+    Dispatch(message);
+  }
 }
 
 void Form1::CreateControls() {
@@ -125,6 +142,8 @@ void Form1::DisableAll() noexcept {
 }
 
 void Form1::EnableAll() noexcept {
+  // COM holds input back while it waits. What the user did to a busy window must find it busy.
+  DispatchPending();
   Toolbar1.SetEnabled(true);
   Drive1.SetEnabled(true);
   Dir1.SetEnabled(true);
@@ -149,8 +168,8 @@ void Form1::OnFile1Click() {
   // In a root folder this doubles the backslash, which Windows accepts.
   next_request_ = Dir1.Path() + L'\\' + File1.FileName();
 
-  // A click can get in while a listing waits for the server. The latest one takes its turn
-  // afterwards, so that the rows end up belonging to the file that is selected.
+  // Clicks get in while the window is busy. The latest one takes its turn afterwards, so that the
+  // rows end up belonging to the file that is selected.
   if (std::exchange(in_request_, true)) {
     return;
   }

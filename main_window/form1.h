@@ -22,11 +22,14 @@ class Form1 final : public Form {
  public:
   Form1(std::function<void()> show_help, std::function<void()> show_about);
 
-  // Handles the shortcuts and the Tab key, if `message` is meant for this window or one of its
-  // controls. True means that the message needs no dispatch.
-  bool TranslateKey(MSG& message) const noexcept;
+  // Delivers a message from the thread's queue to whichever window it is for. For this window and
+  // its controls, that includes the shortcuts and the Tab key.
+  void Dispatch(MSG& message) const noexcept;
 
  private:
+  bool TranslateKey(MSG& message) const noexcept;
+  void DispatchPending() const noexcept;
+
   void CreateControls() override;
   LRESULT OnMessage(const Message& message) override;
   void RunMenuEntry(WORD entry);

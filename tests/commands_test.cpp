@@ -20,9 +20,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-constexpr POINT kSaveButton{17, 17};
-constexpr POINT kHelpButton{52, 17};
-
 void ChooseFromMenu(BYTE menu, BYTE entry) {
   Press({VK_MENU, menu});
   Press({entry});

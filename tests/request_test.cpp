@@ -185,7 +185,7 @@ TEST_F(Request, ShowsTheHourglassAndHasPaintedBeforeTheFirstCall) {
   });
   SendPick(local.file1, L"plate.par");
 
-  EXPECT_EQ(local.Variables(), kPlate);
+  EXPECT_EQ(AwaitRows(local), kPlate);
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
   EXPECT_EQ(pointer_over_files(), LoadCursorW(nullptr, IDC_ARROW));
 }
@@ -200,6 +200,66 @@ TEST_F(Request, ClickDuringAListingWaitsItsTurn) {
   EXPECT_THAT(script.Matching({L": open", L": close"}),
               ElementsAre(L"user: open " + plate, L"user: close",
                           LR"(user: open C:\test\shaft.par)", L"user: close"));
+}
+
+TEST_F(Request, InputDuringAListingFindsTheWindowBusy) {
+  folder.AddFile(L"ring.par");
+  folder.AddFile(L"rod.par");
+  const Program program(folder.Path());
+  script.actions[L"new: value Thickness"] = [&] {
+    Click(program.toolbar1, kSaveButton);
+    Click(program.drive1, {40, 10});
+    ClickEntry(program.dir1, L"C:\\", 2);
+    for (int step = 0; step < 3; ++step) {
+      Press({VK_DOWN});
+    }
+  };
+  ClickEntry(program.file1, L"plate.par");
+
+  EXPECT_EQ(AwaitRows(program, 2), kShaft);
+  Press({VK_TAB});
+  EXPECT_SOON(FocusIn(program.form1), program.lv1);
+  EXPECT_FALSE(program.Shows(kMessageBoxClass));
+  EXPECT_FALSE(SendMessageW(program.drive1, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_THAT(script.Matching({L": open"}),
+              ElementsAre(L"new: open " + plate, LR"(new: open C:\test\shaft.par)"));
+}
+
+TEST_F(Request, ShortcutAndCloseBoxDuringAListingActOnceTheServerIsReleased) {
+  const Program program(folder.Path());
+  script.actions[L"new: value Thickness"] = [] { Press({VK_CONTROL, 'S'}); };
+  ClickEntry(program.file1, L"plate.par");
+
+  AwaitWindow(program.Id(), kMessageBoxClass);
+  EXPECT_FALSE(IsWindowEnabled(program.lv1));
+  EXPECT_SOON(monitor.ServerObjects(), 0);
+  TakeMessage(program.Id());
+  EXPECT_EQ(AwaitRows(program), kPlate);
+
+  const POINT close_box{ClientBox(program.form1)[2] - 8,
+                        -GetSystemMetrics(SM_CYMENU) - GetSystemMetrics(SM_CYCAPTION) / 2};
+  script.actions[L"new: value Diameter"] = [&] {
+    Press({VK_UP});
+    Click(program.form1, close_box);
+  };
+  Press({VK_DOWN});
+
+  EXPECT_EQ(program.ExitCode(), 0U);
+  EXPECT_EQ(script.Matching({L"create"}).size(), 2U);
+  EXPECT_EQ(script.Matching({L"new: quit"}).size(), 2U);
+}
+
+TEST_F(Request, StartsAfterTheListBoxHasReturnedAndOnlyForTheEntryPicked) {
+  const stand_in::ClassRegistration creatable(CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, [&] {
+    return stand_in::NewApplication(L"new", script.Observer());
+  });
+  const LocalForm1 local(folder.Path());
+  SendPick(local.file1, L"plate.par");
+  ASSERT_THAT(script.events, IsEmpty());
+
+  SendMessageW(local.file1, LB_SETCURSEL, 1, 0);  // Selected, but not picked.
+  EXPECT_SOON(GetQueueStatus(QS_POSTMESSAGE), 0U);
+  EXPECT_THAT(script.events, IsEmpty());
 }
 
 TEST_F(Request, ClosingTheWindowDuringAListingStillCleansUp) {

@@ -76,12 +76,15 @@ void Require(HWND list, UINT count_message, int count) {
 }
 
 double TimeListing(const MainControls& window, int variables) {
-  const double time = Milliseconds([&] {
+  SendMessageW(window.lv1, LVM_DELETEALLITEMS, 0, 0);  // So that the rows tell that it has run.
+  return Milliseconds([&] {
     SendPick(window.file1, std::to_wstring(variables) + L".par");
+    WaitFor(L"the listing's rows", [&] {
+      return IsWindowEnabled(window.lv1) &&
+             SendMessageW(window.lv1, LVM_GETITEMCOUNT, 0, 0) == variables;
+    });
     UpdateWindow(window.lv1);
   });
-  Require(window.lv1, LVM_GETITEMCOUNT, variables);
-  return time;
 }
 
 // Counts a window's paints, and paints whenever it can, as COM does while it waits for a call.
@@ -201,13 +204,7 @@ void MeasureInProcess(const TempFolder& folder) {
   });
   const LocalForm1 window(folder.Path());
   const auto list = [&](int count) { return [&, count] { return TimeListing(window, count); }; };
-  const auto from_empty = [&](int count) {
-    return [&, count] {
-      list(0)();
-      return list(count)();
-    };
-  };
-  Compare("10,000 variables, against 1,000", 12, 5, from_empty(10'000), from_empty(1'000));
+  Compare("10,000 variables, against 1,000", 12, 5, list(10'000), list(1'000));
   ReportPaints("Paints for 10,000 variables", window.lv1, list(10'000));
   ReportGrowth("in process", window, stand_in::LiveObjects);
 }
@@ -240,7 +237,7 @@ void Measure() {
   const Apartment apartment;
   stand_in::RegisterServer();
   const TempFolder folder;
-  for (const int variables : {0, 1, 100, 1'000, 10'000}) {
+  for (const int variables : {1, 100, 1'000, 10'000}) {
     folder.AddFile(std::to_wstring(variables) + L".par", PartWith(variables));
   }
   MeasureStart(folder);

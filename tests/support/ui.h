@@ -37,6 +37,10 @@ bool IsBlue(COLORREF color);
 // Whether the screen shows dark on white along that line of the window's client area.
 bool ShowsText(HWND window, LONG y);
 
+// Points on the toolbar.
+inline constexpr POINT kSaveButton{17, 17};
+inline constexpr POINT kHelpButton{52, 17};
+
 // The controls of a main window.
 struct MainControls {
   explicit MainControls(HWND form);
@@ -63,8 +67,9 @@ void Click(HWND window, POINT point, int times = 1);
 void ClickEntry(HWND list_box, const std::wstring& entry, int times = 1);
 void Press(std::initializer_list<BYTE> keys_together);
 
-// What a control and its parent see when the user picks an entry, but sent, so that it has been
-// handled on return and gets in while the program waits for a call.
+// What a control and its parent see when the user picks an entry, but sent, so that it gets
+// in while the program waits for a call. It has been handled on return, except that a file's
+// listing starts only when the program next reads its queue.
 void SendPick(HWND list_box, const std::wstring& entry, WORD notification = LBN_SELCHANGE);
 void SendDrivePick(HWND combo_box, const std::wstring& drive);
 
