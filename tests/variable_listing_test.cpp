@@ -123,6 +123,15 @@ class VariableListing : public ::testing::Test {
 constexpr const wchar_t* kUserOpens = LR"(user: open C:\test\p.par)";
 constexpr const wchar_t* kNewOpens = LR"(new: open C:\test\p.par)";
 
+// The event goes well until it happens for the `count`th time.
+Faults FailsAt(size_t count, const wchar_t* event) {
+  Faults faults;
+  while (faults.size() < count) {
+    faults.emplace(event, faults.size() + 1 < count ? S_OK : E_NOTIMPL);
+  }
+  return faults;
+}
+
 TEST_F(VariableListing, CallsAndReleasesInOrder) {
   EXPECT_THAT(List({.part = "a = 1\nb = 2\n"}), ElementsAre(kA, kB));
   EXPECT_THAT(
@@ -179,9 +188,6 @@ TEST_F(VariableListing, ClosesAndEndsOnlyWhatItStarted) {
   const Faults first_open_fails{{kUserOpens, DISP_E_EXCEPTION}};
   const Faults create_fails_too{{kUserOpens, E_FAIL}, {L"create", CO_E_SERVER_EXEC_FAILURE}};
   const Faults fresh_part{{kUserOpens, kAnswerFreshObject}};
-  const auto second = [](const wchar_t* event, HRESULT verdict) {
-    return Faults{{event, S_OK}, {event, verdict}};
-  };
   const struct {
     const char* name;
     User user;
@@ -211,16 +217,12 @@ TEST_F(VariableListing, ClosesAndEndsOnlyWhatItStarted) {
       {"same instance, no document", kIdle, first_open_fails, closes, kAll, kSame},
       {"open part as a fresh object", kEditingPart, fresh_part, {}},
       {"part open, another joins", kEditingPart, {{kUserOpens, kOpenAnotherToo}}, {}},
-      {"no second enumeration", kWorking, second(L"user: list documents", E_NOTIMPL), {}},
+      {"no second enumeration", kWorking, FailsAt(2, L"user: list documents"), {}},
+      {"second enumeration breaks off", kIdle, FailsAt(3, L"user: next document"), {}},
       {"unregistered", kWorking, {}, closes, kAll, kUnregistered},
       {"unregistered, part open", kEditingPart, {}, {}, kAll, kUnregistered},
       {"unregistered, fresh part", kEditingPart, fresh_part, {}, kAll, kUnregistered},
-      {"unregistered, one seen",
-       kWorking,
-       second(L"user: next document", E_FAIL),
-       {},
-       kAll,
-       kUnregistered},
+      {"one seen", kWorking, FailsAt(2, L"user: next document"), {}, kAll, kUnregistered},
       {"disguised", kWorking, first_open_fails, closes, kAll, kDisguised},
       {"disguised, part open", kEditingPart, first_open_fails, {}, kAll, kDisguised},
       {"new, no enumeration", kAbsent, {{L"new: list documents", E_NOTIMPL}}, kWholeCleanUp},
