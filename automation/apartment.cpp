@@ -27,10 +27,11 @@ class RetryFilter final : public IMessageFilter {
   }
 
   STDMETHODIMP_(DWORD)
-  RetryRejectedCall(HTASK /*callee*/, DWORD /*elapsed*/, DWORD answer) noexcept override {
+  RetryRejectedCall(HTASK /*callee*/, DWORD elapsed_ms, DWORD answer) noexcept override {
+    constexpr DWORD kPatienceMs = 60'000;
     constexpr DWORD kPauseMs = 100;  // COM takes anything less for "at once".
     constexpr auto kGiveUp = static_cast<DWORD>(-1);
-    return answer == SERVERCALL_RETRYLATER ? kPauseMs : kGiveUp;
+    return answer == SERVERCALL_RETRYLATER && elapsed_ms < kPatienceMs ? kPauseMs : kGiveUp;
   }
 
   STDMETHODIMP_(DWORD)

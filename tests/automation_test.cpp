@@ -16,17 +16,22 @@ namespace quistrel::test {
 namespace {
 
 // Wine never makes a server answer "retry later", so the filter is asked directly.
-TEST(Apartment, WaitsForABusyServerButNotForOneThatRefuses) {
+TEST(Apartment, WaitsAMinuteForABusyServerAndNotForOneThatRefuses) {
   const Apartment apartment;
   ComPtr<IMessageFilter> filter;
   ASSERT_EQ(CoRegisterMessageFilter(nullptr, &filter), S_OK);
   ASSERT_TRUE(filter);
-  for (const DWORD waited_ms : {0, 3'600'000}) {
+  for (const DWORD waited_ms : {0, 59'999}) {
     EXPECT_THAT(filter->RetryRejectedCall(nullptr, waited_ms, SERVERCALL_RETRYLATER),
                 ::testing::AllOf(::testing::Ge(100U), ::testing::Le(1000U)));
   }
-  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), static_cast<DWORD>(-1));
-  EXPECT_EQ(filter->MessagePending(nullptr, 0, PENDINGTYPE_TOPLEVEL), PENDINGMSG_WAITDEFPROCESS);
+  constexpr auto kGiveUp = static_cast<DWORD>(-1);
+  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 60'000, SERVERCALL_RETRYLATER), kGiveUp);
+  EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), kGiveUp);
+  for (const DWORD waited_ms : {0, 3'600'000}) {
+    EXPECT_EQ(filter->MessagePending(nullptr, waited_ms, PENDINGTYPE_TOPLEVEL),
+              PENDINGMSG_WAITDEFPROCESS);
+  }
 }
 
 TEST(Reference, FreesTheTextsOfAnException) {
