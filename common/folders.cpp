@@ -68,7 +68,7 @@ std::vector<std::wstring> ListEntries(const std::wstring& folder, const Filter& 
   std::vector<std::wstring> names;
   do {
     const DWORD attributes = entry.dwFileAttributes;
-    if (!(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
+    if (!(attributes & FILE_ATTRIBUTE_HIDDEN) &&
         wanted(entry.cFileName, (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
       names.emplace_back(entry.cFileName);
     }

@@ -26,7 +26,8 @@ std::wstring WithoutLengthLimit(const std::wstring& path);
 // The root, then the name of each folder on the way down.
 std::vector<std::wstring> SplitPath(std::wstring_view path);
 
-// Names in the order of File Explorer, without hidden and system entries.
+// Names in the order of File Explorer, and like it without the hidden entries. System entries
+// stay: file-sync clients mark their folders so.
 std::vector<std::wstring> ListSubfolders(const std::wstring& folder);
 std::vector<std::wstring> ListFiles(const std::wstring& folder, const std::wstring& pattern);
 

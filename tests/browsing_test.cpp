@@ -41,12 +41,14 @@ TEST(Browsing, ListsOnlyVisibleFoldersAndPartFilesInOrder) {
     folder.AddFolder(name);
   }
   folder.AddFolder(L"hidden", FILE_ATTRIBUTE_HIDDEN);
+  folder.AddFolder(L"protected", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  folder.AddFolder(L"synced", FILE_ATTRIBUTE_SYSTEM);
 
   const Program program(folder.Path());
   EXPECT_THAT(program.Folders(),
-              ElementsAre(L"C:\\", L"test", L"b", L"e.par", L"F [old]", L"部品"));
-  EXPECT_THAT(program.Files(), ElementsAre(L"[x] & y.par", L"a.par", L"B.PAR", L"z 9.par",
-                                           L"z 10.par", L"деталь.par"));
+              ElementsAre(L"C:\\", L"test", L"b", L"e.par", L"F [old]", L"synced", L"部品"));
+  EXPECT_THAT(program.Files(), ElementsAre(L"[x] & y.par", L"a.par", L"B.PAR", L"system.par",
+                                           L"z 9.par", L"z 10.par", L"деталь.par"));
 
   RECT entry{};  // Of "e.par". The program draws the folders itself.
   SendMessageW(program.dir1, LB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&entry));
