@@ -16,12 +16,17 @@ HWND files = nullptr;
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_COMMAND && HIWORD(wparam) == LBN_SELCHANGE) {
+    // Posted, and with the list disabled, so that the driver's watching weighs on both alike.
+    PostMessageW(window, WM_APP, 0, 0);
+  } else if (message == WM_APP) {
     std::array<wchar_t, MAX_PATH> name{};
     std::array<wchar_t, MAX_PATH> path{};
     SendMessageW(files, LB_GETTEXT, SendMessageW(files, LB_GETCURSEL, 0, 0),
                  reinterpret_cast<LPARAM>(name.data()));
     GetFullPathNameW(name.data(), MAX_PATH, path.data(), nullptr);
+    EnableWindow(rows, FALSE);
     quistrel::test::ListBare(rows, path.data());
+    EnableWindow(rows, TRUE);
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
