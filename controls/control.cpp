@@ -24,6 +24,7 @@ HFONT MessageFont() {
 
 void Control::SetEnabled(bool enabled) noexcept {
   EnableWindow(Handle(), enabled);
+  Invalidate();  // Its scroll bars would keep the look that they were last drawn with.
 }
 
 void Control::CreateChild(const Window& parent, const wchar_t* class_name, const Bounds& bounds,
@@ -50,7 +51,13 @@ LRESULT Control::Send(UINT id, WPARAM wparam, const void* data) const noexcept {
 
 void Control::SetRedraw(bool redraw) noexcept {
   Send(WM_SETREDRAW, redraw);
-  if (redraw && Handle()) {  // A null handle would redraw the whole desktop.
+  if (redraw) {
+    Invalidate();
+  }
+}
+
+void Control::Invalidate() noexcept {
+  if (Handle()) {  // A null handle would redraw the whole desktop.
     RedrawWindow(Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }

@@ -35,6 +35,9 @@ class Control : public Window {
 
   // In pixels, of a line in the system's message font.
   static int TextHeight();
+
+ private:
+  void Invalidate() noexcept;
 };
 
 }  // namespace quistrel

@@ -190,6 +190,17 @@ TEST_F(Request, ShowsTheHourglassAndHasPaintedBeforeTheFirstCall) {
   EXPECT_EQ(pointer_over_files(), LoadCursorW(nullptr, IDC_ARROW));
 }
 
+// The rows, and so their scroll bar, are first drawn while the list is still disabled.
+TEST_F(Request, LeavesNoScrollBarGreyed) {
+  folder.AddFile(L"long.par", std::string(20, '\n'));
+  const Program program(folder.Path());
+  ClickEntry(program.file1, L"long.par");
+  ASSERT_EQ(AwaitRows(program).size(), 20U);
+
+  const POINT up_arrow{ClientBox(program.lv1)[2] + 8, 7};
+  EXPECT_SOON(IsDark(ColorAt(program.lv1, up_arrow)), true);
+}
+
 TEST_F(Request, ClickDuringAListingWaitsItsTurn) {
   StartUser(L"/user");
   const Program program(folder.Path());

@@ -151,13 +151,17 @@ bool IsBlue(COLORREF color) {
   return GetBValue(color) > GetRValue(color) + 100;
 }
 
+bool IsDark(COLORREF color) {
+  return GetGValue(color) < 100;
+}
+
 bool ShowsText(HWND window, LONG y) {
   bool white = false;
   bool dark = false;
   for (LONG x = ClientBox(window)[2] - 1; x >= 0; --x) {
     const COLORREF color = ColorAt(window, {x, y});
     white = white || color == RGB(255, 255, 255);
-    dark = dark || GetGValue(color) < 100;
+    dark = dark || IsDark(color);
   }
   return white && dark;
 }

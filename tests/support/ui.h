@@ -33,6 +33,7 @@ HWND FocusIn(HWND window);
 // As the screen shows it, at a point of the window's client area.
 COLORREF ColorAt(HWND window, POINT point);
 bool IsBlue(COLORREF color);
+bool IsDark(COLORREF color);
 
 // Whether the screen shows dark on white along that line of the window's client area.
 bool ShowsText(HWND window, LONG y);
