@@ -98,7 +98,9 @@ stop_wine() {
 
 # start_wine NAME: boots the project's prefix of that name, making it first if need be.
 start_wine() {
-  install_packages fonts-wine wine wine64
+  # Without the preloader, one process in several thousand fails to start: Linux puts the heap at
+  # random, and now and then on an address that Wine needs.
+  install_packages fonts-wine wine wine64 wine64-preloader
   export WINEPREFIX=$root/.wine/$1 WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
   # No offers to download runtimes, and no entries in the user's menus.
   export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='

@@ -99,9 +99,11 @@ Process::Process(const std::wstring& program, const std::wstring& arguments,
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  CheckWin32(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            folder.c_str(), &startup, &process),
-             L"CreateProcess");
+  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &process)) {
+    const HRESULT code = LastError();
+    throw std::runtime_error(ToUtf8(Error(code, L"Cannot start " + program).Describe()));
+  }
   const Owned<HANDLE, CloseHandle> thread(process.hThread);
   handle_.reset(process.hProcess);
   thread_ = process.dwThreadId;
